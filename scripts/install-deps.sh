@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pixmora needs that this machine lacks.
+#   install-deps.sh run    what building and starting the program needs
+#   install-deps.sh test   that, and what the tests, fuzzers and benchmarks need
+# Works on Debian 12 and Ubuntu 24.04; uses sudo when not run as root.
+set -euo pipefail
+
+profile=${1:-test}
+
+run_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-wayland
+)
+test_packages=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    clang libclang-rt-dev
+    xvfb xauth
+)
+
+case "$profile" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    if [[ "$status" != "install ok installed" ]]; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
