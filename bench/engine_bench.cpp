@@ -1,0 +1,177 @@
+// Cost of the line drawing engine per pixel set, against a bare loop that
+// writes the same pixels.
+
+#include "bench/bare_pixel_loop.h"
+#include "bench/bench_main.h"
+#include "bench/message_counter.h"
+#include "bench/pset_recorder.h"
+#include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "surface/raster_surface.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pixmora::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Line
+{
+    std::string name;
+    double x0, y0, x1;
+    std::int16_t y1;
+};
+
+// The longest line the program accepts, and the diagonal of the drawing area.
+const Line kLines[] = {
+    {"(-32768,0)-(32767,32767)", -32768.0, 0.0, 32767.0, 32767},
+    {"(0,0)-(399,299)", 0.0, 0.0, 399.0, 299},
+};
+
+struct EngineCase
+{
+    const Line* line;
+    std::string algoCode;
+    std::int16_t lineWidth;
+    std::string primCode; // empty for width 1, where no primitive runs
+
+    std::string Name() const
+    {
+        return "engine " + line->name + " " + algoCode + " w" + std::to_string(lineWidth) +
+               (primCode.empty() ? "" : " " + primCode);
+    }
+
+    void SetUp() const
+    {
+        DrawingState& state = modGlobals::drawingState;
+        state.X0 = line->x0;
+        state.Y0 = line->y0;
+        state.X1 = line->x1;
+        state.Y1 = line->y1;
+        state.LineWidth = lineWidth;
+        state.AlgoCode = algoCode;
+        state.PrimCode = primCode.empty() ? "P1" : primCode;
+    }
+};
+
+std::vector<EngineCase> AllCases()
+{
+    std::vector<EngineCase> cases;
+    for (const Line& line : kLines) {
+        for (const char* algoCode : {"A1", "A2", "A3"}) {
+            cases.push_back({&line, algoCode, 1, ""});
+            for (const char* primCode : {"P1", "P2"}) {
+                cases.push_back({&line, algoCode, 15, primCode});
+            }
+        }
+    }
+    return cases;
+}
+
+// The PSet calls of one line, recorded outside the timing.
+std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageCounter& messages)
+{
+    engineCase.SetUp();
+    PSetRecorder recorder;
+    modLineDraw::Binding binding(recorder, messages);
+    modLineDraw::DrawLine();
+    return recorder.Calls();
+}
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Times `draw` once per iteration and reports nanoseconds per PSet.
+template <typename Draw> void TimePerPSet(benchmark::State& state, std::size_t psets, Draw&& draw)
+{
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        draw();
+        benchmark::ClobberMemory();
+        const double seconds = Seconds(Clock::now() - start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double calls = static_cast<double>(state.iterations()) * static_cast<double>(psets);
+    state.counters["ns_per_pset"] = total * 1e9 / calls;
+    state.counters["psets"] = static_cast<double>(psets);
+}
+
+void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
+{
+    MessageCounter messages;
+    const std::size_t psets = RecordCalls(engineCase, messages).size();
+    if (messages.Count() != 0 || psets == 0) {
+        state.SkipWithError("the line raised a message or set no pixel");
+        return;
+    }
+    RasterSurface area;
+    modLineDraw::Binding binding(area, messages);
+    TimePerPSet(state, psets, [&area] {
+        modLineDraw::DrawLine();
+        benchmark::DoNotOptimize(area.Pixels().data());
+    });
+}
+
+void MeasureBareLoop(benchmark::State& state, const EngineCase& engineCase)
+{
+    MessageCounter messages;
+    std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
+    const std::size_t psets = calls.size();
+    BarePixelLoop loop(std::move(calls));
+
+    // The floor must set exactly the pixels the engine sets.
+    RasterSurface area;
+    {
+        modLineDraw::Binding binding(area, messages);
+        modLineDraw::DrawLine();
+    }
+    loop.Run();
+    if (loop.Pixels() != area.Pixels()) {
+        state.SkipWithError("the bare loop sets other pixels than the engine");
+        return;
+    }
+    TimePerPSet(state, psets, [&loop] {
+        loop.Run();
+        benchmark::DoNotOptimize(loop.Pixels().data());
+    });
+}
+
+void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
+{
+    const RunLength length{0.05, 5};
+    for (const EngineCase& engineCase : AllCases()) {
+        const std::string name = engineCase.Name();
+        table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::RatioAtMost, 3.0});
+        ApplyRunLength(benchmark::RegisterBenchmark(name.c_str(), MeasureEngine, engineCase),
+                       options, length);
+        ApplyRunLength(
+            benchmark::RegisterBenchmark(FloorOf(name).c_str(), MeasureBareLoop, engineCase),
+            options, length);
+    }
+}
+
+} // namespace
+} // namespace pixmora::bench
+
+int main(int argc, char** argv)
+{
+    using namespace pixmora::bench;
+    const BenchOptions options = TakeBenchOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    FigureTable table;
+    RegisterEngineFigures(table, options);
+    return RunFigures(table, options);
+}

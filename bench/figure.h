@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace pixmora::bench {
+
+// One row of the benchmark table: a counter of one benchmark beside the same
+// counter of its floor, the benchmark of the same name with "/floor" appended,
+// measured in the same run.
+struct Figure
+{
+    // What the figure must reach.
+    enum class TargetKind
+    {
+        RatioAtMost, // figure / floor <= limit
+        ValueBelow,  // figure < limit, in the figure's unit
+    };
+
+    std::string benchmark; // name the benchmark was registered under
+    std::string counter;   // the counter that holds the figure, in `unit`
+    std::string label;     // what the row shows
+    std::string unit;
+    TargetKind targetKind = TargetKind::RatioAtMost;
+    double targetLimit = 0.0;
+};
+
+// The name of the benchmark that measures the floor of `benchmark`.
+inline std::string FloorOf(const std::string& benchmark)
+{
+    return benchmark + "/floor";
+}
+
+} // namespace pixmora::bench
