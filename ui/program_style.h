@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace pixmora {
+
+// The look of Pixmora's windows: Qt's Fusion style, which lays out the same
+// on every desktop, with option-button circles small enough for the 13-pixel
+// option buttons of the line data dialog. The colours stay the desktop's.
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ProgramStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// Makes ProgramStyle the application's style; the program calls it at start,
+// before it creates a window, and so do the window tests.
+void UseProgramStyle();
+
+} // namespace pixmora
