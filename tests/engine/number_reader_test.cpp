@@ -1,8 +1,7 @@
 #include "engine/number_reader.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -16,7 +15,8 @@ struct NumberCase
 };
 
 class ReadDecimalNumberTest : public ::testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(ReadDecimalNumberTest, ReadsTheWholeTextOrNothing)
 {
@@ -31,12 +31,10 @@ TEST_P(ReadDecimalNumberTest, ReadsTheWholeTextOrNothing)
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ReadDecimalNumberTest,
     ::testing::Values(NumberCase{"12", 12.0}, NumberCase{" -3.5 ", -3.5}, NumberCase{".5", 0.5},
-                      NumberCase{"5.", 5.0}, NumberCase{"+1e2", 100.0},
-                      NumberCase{"2.5E-1", 0.25}, NumberCase{"\t7\t", 7.0},
-                      NumberCase{"012", 12.0}, NumberCase{"-0", -0.0},
+                      NumberCase{"5.", 5.0}, NumberCase{"+1e2", 100.0}, NumberCase{"2.5E-1", 0.25},
+                      NumberCase{"\t7\t", 7.0}, NumberCase{"012", 12.0}, NumberCase{"-0", -0.0},
                       NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0},
-                      NumberCase{"3e-324", 4.9406564584124654e-324},
-                      NumberCase{"0.1", 0.1}));
+                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, ReadDecimalNumberTest,
@@ -48,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"1e+", std::nullopt}, NumberCase{"1\n", std::nullopt},
                       NumberCase{"1 2", std::nullopt}, NumberCase{"--1", std::nullopt},
                       NumberCase{"1e999", std::nullopt}, NumberCase{"\xd9\xa3", std::nullopt},
-                      NumberCase{"\xc2\xa0" "1", std::nullopt},
+                      NumberCase{"\xc2\xa0"
+                                 "1",
+                                 std::nullopt},
                       NumberCase{std::string("1\0", 2), std::nullopt},
                       NumberCase{"e5", std::nullopt}, NumberCase{"1.2.3", std::nullopt}));
 

@@ -1,0 +1,13 @@
+#include "tests/engine/message_recorder.h"
+
+namespace pixmora {
+
+void MessageRecorder::Show(const std::string& prompt)
+{
+    prompts_.push_back(prompt);
+    if (onShow_) {
+        onShow_(prompt);
+    }
+}
+
+} // namespace pixmora

@@ -1,0 +1,62 @@
+#include "tests/engine/recording_surface.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace pixmora {
+
+float RecordingSurface::ScaleHeight() const
+{
+    calls_.push_back(SurfaceCall::ReadScaleHeight());
+    return target_ != nullptr ? target_->ScaleHeight() : 300.0f;
+}
+
+Color RecordingSurface::ForeColor() const
+{
+    const Color color = target_ != nullptr ? target_->ForeColor() : foreColor_;
+    calls_.push_back(SurfaceCall::ReadForeColor(color));
+    return color;
+}
+
+void RecordingSurface::SetForeColor(Color color)
+{
+    calls_.push_back({SurfaceCall::Kind::SetForeColor, 0.0f, 0.0f, color});
+    foreColor_ = color;
+    if (target_ != nullptr) {
+        target_->SetForeColor(color);
+    }
+}
+
+void RecordingSurface::SetBackColor(Color color)
+{
+    calls_.push_back({SurfaceCall::Kind::SetBackColor, 0.0f, 0.0f, color});
+    if (target_ != nullptr) {
+        target_->SetBackColor(color);
+    }
+}
+
+void RecordingSurface::PSet(float x, float y, Color color)
+{
+    calls_.push_back(SurfaceCall::PSetAt(x, y, color));
+    if (target_ != nullptr) {
+        target_->PSet(x, y, color);
+    }
+}
+
+void RecordingSurface::Cls()
+{
+    calls_.push_back({SurfaceCall::Kind::Cls, 0.0f, 0.0f, 0});
+    if (target_ != nullptr) {
+        target_->Cls();
+    }
+}
+
+std::vector<SurfaceCall> RecordingSurface::PSets() const
+{
+    std::vector<SurfaceCall> psets;
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(psets),
+                 [](const SurfaceCall& call) { return call.kind == SurfaceCall::Kind::PSet; });
+    return psets;
+}
+
+} // namespace pixmora

@@ -1,0 +1,198 @@
+#include "tests/engine/drawing_fixture.h"
+#include "tests/engine/drawing_state_description.h"
+#include "tests/engine/line_walk.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace pixmora {
+namespace {
+
+const std::string kSlopeWarning = "Value of m < 0 or > 1\rMay Not Work Properly!!!";
+
+struct LineCase
+{
+    std::string name;
+    NumberOrText x0;
+    NumberOrText y0;
+    NumberOrText x1;
+    std::int16_t y1 = 0;
+    std::string algoCode;
+    bool warns = false;
+    std::vector<LinePoint> points; // as handed to PSet, in order
+};
+
+void PrintTo(const LineCase& line, std::ostream* out)
+{
+    *out << line.name;
+}
+
+std::vector<LinePoint> Rows(double x0, double y0, std::vector<double> offsets)
+{
+    std::vector<LinePoint> points;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        points.push_back({x0 + static_cast<double>(k), y0 + offsets[k]});
+    }
+    return points;
+}
+
+const auto kDiagonal = [](std::int64_t k) { return static_cast<double>(k); };
+
+std::vector<LineCase> LineCases()
+{
+    // (10,20)-(30,30): k/2 rounded halves to even for the direct methods,
+    // halves upwards for Bresenham's.
+    const std::vector<double> halvesToEven = {0, 0, 1, 2, 2, 2, 3, 4, 4,  4, 5,
+                                              6, 6, 6, 7, 8, 8, 8, 9, 10, 10};
+    const std::vector<double> halvesUp = {0, 1, 1, 2, 2, 3, 3, 4, 4,  5, 5,
+                                          6, 6, 7, 7, 8, 8, 9, 9, 10, 10};
+    const auto steep = [](std::int64_t k) { return 2.0 * static_cast<double>(k); };
+    const auto falling = [](std::int64_t k) { return 10.0 - static_cast<double>(k); };
+    const auto flat = [](double y) { return [y](std::int64_t) { return y; }; };
+    const std::vector<LinePoint> halfStepLow = {{0, 0}, {1, 0}, {2, 1}};
+    const std::vector<LinePoint> halfStepHigh = {{1, 1}, {2, 2}, {3, 2}};
+
+    return {
+        {"DefaultSimple", 0.0, 0.0, 100.0, 100, "A1", false, StartTwice(Walk(0, 100, kDiagonal))},
+        {"DefaultDDA", 0.0, 0.0, 100.0, 100, "A2", false, Walk(0, 100, kDiagonal)},
+        {"DefaultBresenham", 0.0, 0.0, 100.0, 100, "A3", false, Walk(0, 100, kDiagonal)},
+        {"HalfRoundsDownSimple", 0.0, 0.0, 2.0, 1, "A1", false, StartTwice(halfStepLow)},
+        {"HalfRoundsDownDDA", 0.0, 0.0, 2.0, 1, "A2", false, halfStepLow},
+        {"HalfStepsUpBresenham", 0.0, 0.0, 2.0, 1, "A3", false, {{0, 0}, {1, 1}, {2, 1}}},
+        {"HalfRoundsUpSimple", 1.0, 1.0, 3.0, 2, "A1", false, StartTwice(halfStepHigh)},
+        {"HalfRoundsUpDDA", 1.0, 1.0, 3.0, 2, "A2", false, halfStepHigh},
+        {"HalfRoundsUpBresenham", 1.0, 1.0, 3.0, 2, "A3", false, halfStepHigh},
+        {"HalfSlopeSimple", 10.0, 20.0, 30.0, 30, "A1", false,
+         StartTwice(Rows(10, 20, halvesToEven))},
+        {"HalfSlopeDDA", 10.0, 20.0, 30.0, 30, "A2", false, Rows(10, 20, halvesToEven)},
+        {"HalfSlopeBresenham", 10.0, 20.0, 30.0, 30, "A3", false, Rows(10, 20, halvesUp)},
+        {"RightToLeftSimple", 100.0, 100.0, 0.0, 0, "A1", false, {{100, 100}}},
+        {"RightToLeftDDA", 100.0, 100.0, 0.0, 0, "A2", false, {{100, 100}}},
+        {"RightToLeftBresenham", 100.0, 100.0, 0.0, 0, "A3", false, {{100, 100}}},
+        {"SteepSimpleLeavesGaps", 0.0, 0.0, 10.0, 20, "A1", true, StartTwice(Walk(0, 10, steep))},
+        {"SteepDDALeavesGaps", 0.0, 0.0, 10.0, 20, "A2", true, Walk(0, 10, steep)},
+        {"SteepBresenhamRisesOneRowPerColumn", 0.0, 0.0, 10.0, 20, "A3", true,
+         Walk(0, 10, kDiagonal)},
+        {"FallingSimple", 0.0, 10.0, 10.0, 0, "A1", true, StartTwice(Walk(0, 10, falling))},
+        {"FallingDDA", 0.0, 10.0, 10.0, 0, "A2", true, Walk(0, 10, falling)},
+        {"FallingBresenhamStaysOnItsStartRow", 0.0, 10.0, 10.0, 0, "A3", true,
+         Walk(0, 10, flat(10))},
+        {"FlatSimple", 0.0, 0.0, 100.0, 0, "A1", false, StartTwice(Walk(0, 100, flat(0)))},
+        {"FlatBresenham", 0.0, 0.0, 100.0, 0, "A3", false, Walk(0, 100, flat(0))},
+        {"UpwardsSimple", 5.0, 5.0, 5.0, 50, "A1", true, {{5, 5}, {5, 5}}},
+        {"UpwardsDDA", 5.0, 5.0, 5.0, 50, "A2", true, {{5, 5}}},
+        {"UpwardsBresenham", 5.0, 5.0, 5.0, 50, "A3", true, {{5, 5}}},
+        {"DownwardsSimple", 5.0, 50.0, 5.0, 5, "A1", true, {{5, 50}, {5, 50}}},
+        {"DownwardsDDA", 5.0, 50.0, 5.0, 5, "A2", true, {{5, 50}}},
+        {"DownwardsBresenham", 5.0, 50.0, 5.0, 5, "A3", true, {{5, 50}}},
+        {"SinglePointSimple", 7.0, 7.0, 7.0, 7, "A1", false, {{7, 7}, {7, 7}}},
+        {"SinglePointDDA", 7.0, 7.0, 7.0, 7, "A2", false, {{7, 7}}},
+        {"SinglePointBresenham", 7.0, 7.0, 7.0, 7, "A3", false, {{7, 7}}},
+        // The walk keeps the fraction of X0 and stops at the last column not past X1.
+        {"FractionalStartSimple", "10.5", "0", "13", 0, "A1", false,
+         StartTwice(Walk(10.5, 13, flat(0)))},
+        {"FractionalStartDDA", "10.5", "0", "13", 0, "A2", false, Walk(10.5, 13, flat(0))},
+        {"FractionalStartBresenham", "10.5", "0", "13", 0, "A3", false, Walk(10.5, 13, flat(0))},
+        // Y0 2.5: the current point starts on row 2 and Y1 - Y0 = 2.5 rounds to 2,
+        // but the DDA adds its steps to Y0 itself.
+        {"HalfStartRowDDA", 0.0, 2.5, 4.0, 5, "A2", false, Rows(0, 2, {0, 1, 2, 2, 2})},
+        {"HalfStartRowBresenham", 0.0, 2.5, 4.0, 5, "A3", false, Rows(0, 2, {0, 1, 1, 2, 2})},
+    };
+}
+
+class ScanConversionTest : public DrawingFixture, public ::testing::WithParamInterface<LineCase>
+{
+};
+
+TEST_P(ScanConversionTest, PlotsTheMethodsOwnPoints)
+{
+    const LineCase& line = GetParam();
+    SetLine(line.x0, line.y0, line.x1, line.y1, line.algoCode);
+
+    modLineDraw::DrawLine();
+
+    EXPECT_EQ(PlottedPoints(), line.points);
+    const std::vector<std::string> expectedPrompts =
+        line.warns ? std::vector<std::string>{kSlopeWarning} : std::vector<std::string>{};
+    EXPECT_EQ(messages_.Prompts(), expectedPrompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScanConversionTest, ::testing::ValuesIn(LineCases()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
+
+class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
+{
+    SetLine(0.0, 0.0, 10.0, 20, GetParam());
+    const std::string before = DescribeDrawingState(State());
+
+    modLineDraw::DrawLine();
+
+    EXPECT_TRUE(surface_.Calls().empty());
+    EXPECT_TRUE(messages_.Prompts().empty());
+    EXPECT_EQ(DescribeDrawingState(State()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest,
+                         ::testing::Values("", "A0", "A4", "a1", "a3", "A3 ", " A1", "A", "P1"));
+
+class DialogTextTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
+{
+};
+
+// Once the dialog has been open, X0, Y0 and X1 hold the texts of its boxes.
+TEST_P(DialogTextTest, TextPointsDrawTheSameLineAsNumbers)
+{
+    SetLine(0.0, 0.0, 100.0, 100, GetParam());
+    modLineDraw::DrawLine();
+    const std::vector<SurfaceCall> fromNumbers = surface_.Calls();
+    surface_.ClearCalls();
+
+    SetLine("0", "0", "100", 100, GetParam());
+    modLineDraw::DrawLine();
+
+    EXPECT_EQ(surface_.Calls(), fromNumbers);
+    EXPECT_TRUE(messages_.Prompts().empty());
+    EXPECT_EQ(State().X0, NumberOrText("0")) << "the typed text is kept as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, DialogTextTest, ::testing::Values("A1", "A2", "A3"));
+
+class LineOnScreenTest : public DrawingFixture
+{
+};
+
+TEST_F(LineOnScreenTest, DefaultLineShowsFromColumnOneUpwards)
+{
+    SetDefaults();
+    modLineDraw::DrawLine();
+
+    // (0,0) falls on row 300, just below the area.
+    EXPECT_EQ(InkedPixels(),
+              Walk(1, 100, [](std::int64_t k) { return 1.0 + static_cast<double>(k); }));
+}
+
+TEST_F(LineOnScreenTest, LinesAccumulate)
+{
+    const auto diagonal = [](std::int64_t k) { return 1.0 + static_cast<double>(k); };
+    const auto steep = [](std::int64_t k) { return 1.0 + 2.0 * static_cast<double>(k); };
+    SetLine(0.0, 1.0, 100.0, 101, "A1");
+    modLineDraw::DrawLine();
+    SetLine(0.0, 1.0, 10.0, 21, "A1");
+    modLineDraw::DrawLine();
+
+    std::vector<LinePoint> both = Walk(0, 100, diagonal);
+    const std::vector<LinePoint> second = Walk(0, 10, steep);
+    both.insert(both.end(), second.begin(), second.end());
+    std::sort(both.begin(), both.end());
+    both.erase(std::unique(both.begin(), both.end()), both.end());
+    EXPECT_EQ(InkedPixels(), both);
+}
+
+} // namespace
+} // namespace pixmora
