@@ -5,7 +5,8 @@
 namespace pixmora {
 // What the line data dialog writes on the main window: the captions of its five
 // settings labels and the thickness of its preview line.
-class LineSettingsView {
+class LineSettingsView
+{
 public:
     virtual ~LineSettingsView() = default;
     virtual void SetStartCaption(const QString& caption) = 0;     // lblStart
@@ -15,4 +16,4 @@ public:
     virtual void SetPrimitiveCaption(const QString& caption) = 0; // lblThickPrim
     virtual void SetThicknessPreview(int width) = 0;              // lineThick BorderWidth
 };
-}
+} // namespace pixmora
