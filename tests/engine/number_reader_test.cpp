@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pixmora {
 namespace {
@@ -13,6 +14,84 @@ struct NumberCase
     std::string text;
     std::optional<double> expected;
 };
+
+// The case as the test output shows it: the text in quotes, the bytes that
+// do not print as hex escapes.
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << '"';
+    for (const char ch : c.text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F) {
+            *out << ch;
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            *out << "\\x" << kHex[byte >> 4] << kHex[byte & 0xF];
+        }
+    }
+    *out << '"';
+}
+
+// A word for a character that cannot stand in a test name.
+std::string_view WordFor(char c)
+{
+    switch (c) {
+    case ' ':
+        return "Space";
+    case '\t':
+        return "Tab";
+    case '\n':
+        return "Newline";
+    case '\0':
+        return "Nul";
+    case '+':
+        return "Plus";
+    case '-':
+        return "Minus";
+    case '.':
+        return "Point";
+    case ',':
+        return "Comma";
+    default:
+        return {};
+    }
+}
+
+bool IsNameCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The text of a case spelt as a test name: " -3.5 " becomes
+// Space_Minus_3_Point_5_Space, the bytes of non-ASCII text their hex codes.
+std::string NameOf(const ::testing::TestParamInfo<NumberCase>& info)
+{
+    const std::string& text = info.param.text;
+    if (text.empty()) {
+        return "Empty";
+    }
+    std::string name;
+    bool inWord = false;
+    for (const char c : text) {
+        const bool nameCharacter = IsNameCharacter(c);
+        if (!name.empty() && !(nameCharacter && inWord)) {
+            name += '_';
+        }
+        if (nameCharacter) {
+            name += c;
+        } else if (const std::string_view word = WordFor(c); !word.empty()) {
+            name += word;
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            name += 'x';
+            name += kHex[byte >> 4];
+            name += kHex[byte & 0xF];
+        }
+        inWord = nameCharacter;
+    }
+    return name;
+}
 
 class ReadDecimalNumberTest : public ::testing::TestWithParam<NumberCase>
 {
@@ -34,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"5.", 5.0}, NumberCase{"+1e2", 100.0}, NumberCase{"2.5E-1", 0.25},
                       NumberCase{"\t7\t", 7.0}, NumberCase{"012", 12.0}, NumberCase{"-0", -0.0},
                       NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0},
-                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1}));
+                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1}),
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, ReadDecimalNumberTest,
@@ -50,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1",
                                  std::nullopt},
                       NumberCase{std::string("1\0", 2), std::nullopt},
-                      NumberCase{"e5", std::nullopt}, NumberCase{"1.2.3", std::nullopt}));
+                      NumberCase{"e5", std::nullopt}, NumberCase{"1.2.3", std::nullopt}),
+    NameOf);
 
 TEST(ReadDecimalNumber, IgnoresTheLocaleDecimalComma)
 {
