@@ -36,9 +36,12 @@ void ApplyRunLength(benchmark::internal::Benchmark* benchmark, const BenchOption
         benchmark->Iterations(1)->Repetitions(1);
         return;
     }
-    benchmark->MinTime(length.minSeconds)
-        ->Repetitions(length.repetitions)
-        ->ReportAggregatesOnly(true);
+    if (length.iterations > 0) {
+        benchmark->Iterations(length.iterations);
+    } else {
+        benchmark->MinTime(length.minSeconds);
+    }
+    benchmark->Repetitions(length.repetitions)->ReportAggregatesOnly(true);
 }
 
 int RunFigures(FigureTable& table, const BenchOptions& options)

@@ -21,11 +21,13 @@ struct BenchOptions
 BenchOptions TakeBenchOptions(int& argc, char** argv);
 
 // How long a benchmark runs in a full run: at least `minSeconds` of measured
-// time per repetition, the median of `repetitions` repetitions reported.
+// time per repetition (or exactly `iterations` iterations, when above 0), the
+// median of `repetitions` repetitions reported.
 struct RunLength
 {
     double minSeconds = 0.1;
     int repetitions = 5;
+    benchmark::IterationCount iterations = 0;
 };
 
 // Sets the run length, or a single iteration for a smoke run. Every benchmark

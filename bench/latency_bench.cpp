@@ -1,0 +1,127 @@
+// Draw latency: from a click on the Draw button to the end of the repaint of
+// the drawing area, on Qt's offscreen platform, against the same click and
+// repaint for a line of one pixel, which is what any Draw costs besides the
+// engine's pixels.
+
+#include "bench/bench_main.h"
+#include "bench/main_window_start.h"
+#include "bench/repaint_watcher.h"
+#include "engine/drawing_state.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace pixmora::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// No repaint takes this long; waiting longer only hides a fault.
+constexpr std::chrono::milliseconds kRepaintLimit{2000};
+
+struct Line
+{
+    double x0, y0, x1;
+    std::int16_t y1;
+    std::int16_t lineWidth;
+    const char* primCode;
+};
+
+struct LatencyCase
+{
+    std::string name;
+    Line line;
+    double limitMs;
+};
+
+// The default line, and the longest line inside the area at the greatest
+// width with each primitive: the most pixels a single Draw sets there.
+const LatencyCase kCases[] = {
+    {"Draw to repaint, default line (0,0)-(100,100) w1", {0, 0, 100, 100, 1, "P1"}, 1.0},
+    {"Draw to repaint, (0,0)-(399,299) w15 P1", {0, 0, 399, 299, 15, "P1"}, 16.7},
+    {"Draw to repaint, (0,0)-(399,299) w15 P2", {0, 0, 399, 299, 15, "P2"}, 16.7},
+};
+
+const Line kOnePixel = {200, 150, 200, 150, 1, "P1"};
+
+void SetLine(const Line& line)
+{
+    SetDefaults();
+    DrawingState& state = modGlobals::drawingState;
+    state.X0 = line.x0;
+    state.Y0 = line.y0;
+    state.X1 = line.x1;
+    state.Y1 = line.y1;
+    state.LineWidth = line.lineWidth;
+    state.PrimCode = line.primCode;
+}
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const Line& line)
+{
+    SetLine(line);
+    RepaintWatcher watcher(start.PicArea());
+    double total = 0.0;
+    for (auto _ : state) {
+        // Whatever is still pending belongs to the previous iteration.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        watcher.Arm();
+        const auto begin = Clock::now();
+        QTest::mouseClick(&start.CmdDrawLine(), Qt::LeftButton);
+        const bool painted = watcher.WaitForPaint(kRepaintLimit);
+        const double seconds = Seconds(Clock::now() - begin);
+        if (!painted) {
+            state.SkipWithError("the drawing area was not repainted after Draw");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["latency_ms"] = total * 1e3 / static_cast<double>(state.iterations());
+}
+
+void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, MainWindowStart& start)
+{
+    const RunLength length{0.2, 5};
+    for (const LatencyCase& latencyCase : kCases) {
+        table.Add({latencyCase.name, "latency_ms", latencyCase.name, "ms",
+                   Figure::TargetKind::ValueBelow, latencyCase.limitMs});
+        ApplyRunLength(benchmark::RegisterBenchmark(latencyCase.name.c_str(), MeasureDrawLatency,
+                                                    std::ref(start), latencyCase.line),
+                       options, length);
+        ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(latencyCase.name).c_str(),
+                                                    MeasureDrawLatency, std::ref(start), kOnePixel),
+                       options, length);
+    }
+}
+
+} // namespace
+} // namespace pixmora::bench
+
+int main(int argc, char** argv)
+{
+    using namespace pixmora::bench;
+    const BenchOptions options = TakeBenchOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    QApplication app(argc, argv);
+    MainWindowStart start;
+    start.Window().show();
+    if (!QTest::qWaitForWindowExposed(&start.Window())) {
+        return 1;
+    }
+    FigureTable table;
+    RegisterLatencyFigures(table, options, start);
+    return RunFigures(table, options);
+}

@@ -1,0 +1,99 @@
+// Start-up time and peak resident memory of the program, against a minimal Qt
+// Widgets program that shows a window of the same size with a menu bar.
+// Each repetition starts the program once; the two programs' repetitions are
+// interleaved so that drift on the machine reaches both alike.
+
+#include "bench/bench_main.h"
+#include "bench/startup_run.h"
+
+#include <benchmark/benchmark.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pixmora::bench {
+namespace {
+
+const std::string kStartup = "start-up";
+
+// The first start of a program reads its files from disk into the page cache;
+// every later start finds them there, so the first is left out.
+bool WarmUp(const std::string& program, benchmark::State& state)
+{
+    static std::set<std::string> warm;
+    if (warm.contains(program)) {
+        return true;
+    }
+    const StartupRun run = RunUntilFirstPaint(program);
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return false;
+    }
+    warm.insert(program);
+    return true;
+}
+
+void MeasureStartup(benchmark::State& state, const std::string& program)
+{
+    if (!WarmUp(program, state)) {
+        return;
+    }
+    double seconds = 0.0;
+    double peakRssMiB = 0.0;
+    for (auto _ : state) {
+        const StartupRun run = RunUntilFirstPaint(program);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        seconds += run.seconds;
+        peakRssMiB += run.peakRssMiB;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["startup_ms"] = seconds * 1e3 / runs;
+    state.counters["peak_rss_mib"] = peakRssMiB / runs;
+}
+
+void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
+{
+    table.Add({kStartup, "startup_ms", "start-up to first paint", "ms",
+               Figure::TargetKind::RatioAtMost, 1.2});
+    table.Add({kStartup, "peak_rss_mib", "peak resident memory of that start", "MiB",
+               Figure::TargetKind::RatioAtMost, 1.2});
+    const RunLength length{0.0, 21, 1};
+    ApplyRunLength(benchmark::RegisterBenchmark(kStartup.c_str(), MeasureStartup,
+                                                std::string(PIXMORA_STARTUP_WINDOW)),
+                   options, length);
+    ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(kStartup).c_str(), MeasureStartup,
+                                                std::string(PIXMORA_STARTUP_FLOOR)),
+                   options, length);
+}
+
+// Google Benchmark's own switch for interleaving, on unless given otherwise.
+std::vector<char*> WithInterleaving(int argc, char** argv)
+{
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+} // namespace
+} // namespace pixmora::bench
+
+int main(int argc, char** argv)
+{
+    using namespace pixmora::bench;
+    std::vector<char*> arguments = WithInterleaving(argc, argv);
+    int count = static_cast<int>(arguments.size()) - 1;
+    const BenchOptions options = TakeBenchOptions(count, arguments.data());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 2;
+    }
+    FigureTable table;
+    RegisterStartupFigures(table, options);
+    return RunFigures(table, options);
+}

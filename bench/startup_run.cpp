@@ -1,0 +1,118 @@
+#include "bench/startup_run.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace pixmora::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string ErrorText(const std::string& what, int error)
+{
+    return what + ": " + std::strerror(error);
+}
+
+// Everything the program writes to standard output, until it closes it.
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[256];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+// The program's own clock reading, in nanoseconds, or -1 when there is none.
+long long PaintedAt(const std::string& output)
+{
+    long long nanoseconds = -1;
+    const char* end = output.data() + output.size();
+    const auto [last, error] = std::from_chars(output.data(), end, nanoseconds);
+    if (error != std::errc() || (last != end && *last != '\n')) {
+        return -1;
+    }
+    return nanoseconds;
+}
+
+class SpawnActions
+{
+public:
+    explicit SpawnActions(int outputFd)
+    {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawn_file_actions_adddup2(&actions_, outputFd, STDOUT_FILENO);
+    }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+
+    const posix_spawn_file_actions_t* Get() const { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+} // namespace
+
+StartupRun RunUntilFirstPaint(const std::string& program)
+{
+    StartupRun run;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        run.error = ErrorText("pipe", errno);
+        return run;
+    }
+    pid_t pid = 0;
+    int spawnError = 0;
+    long long startedAt = 0;
+    {
+        const SpawnActions actions(pipeFds[1]);
+        char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+        startedAt =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                .count();
+        spawnError = posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, arguments, environ);
+    }
+    close(pipeFds[1]);
+    if (spawnError != 0) {
+        close(pipeFds[0]);
+        run.error = ErrorText("cannot start " + program, spawnError);
+        return run;
+    }
+    const std::string output = ReadAll(pipeFds[0]);
+    close(pipeFds[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            run.error = ErrorText("wait4", errno);
+            return run;
+        }
+    }
+    const long long paintedAt = PaintedAt(output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || paintedAt < startedAt) {
+        run.error = program + " did not end normally after its first paint";
+        return run;
+    }
+    run.seconds = static_cast<double>(paintedAt - startedAt) * 1e-9;
+    run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    return run;
+}
+
+} // namespace pixmora::bench
