@@ -1,0 +1,383 @@
+// Draws whatever lines the input describes and checks what must hold for any
+// drawing state: no crash and no sanitizer report, no pixel changed but those
+// the line's PSets ask for inside the 400 x 300 area, only the engine's own
+// messages, and nothing drawn for a line whose points do not read as numbers.
+//
+// An input is up to four lines, drawn one after the other on one area, so
+// that each line starts from the working values the last one left. A line is:
+//   colours    one byte: bit 0, a BackColor (4 bytes) follows; bit 1, a
+//              ForeColor (4 bytes) follows
+//   X0 Y0 X1   each a tag byte, by its value mod 5: 0 empty; 1 a whole number
+//              (int16); 2 an int16 plus a byte / 256; 3 any double (8 bytes);
+//              4 text (a length byte, then the bytes)
+//   Y1         int16
+//   LineWidth  int16
+//   AlgoCode   a byte, mod 4: "A1", "A2", "A3", or text (as above)
+//   PrimCode   a byte, mod 3: "P1", "P2", or text
+// Numbers are in the machine's byte order. An input that ends early reads on
+// as zero bytes.
+
+#include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "fuzz/byte_reader.h"
+#include "fuzz/checking_surface.h"
+#include "fuzz/prompt_recorder.h"
+#include "fuzz/require.h"
+#include "surface/raster_surface.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pixmora::fuzz {
+namespace {
+
+constexpr std::size_t kMaxLines = 4;
+// Inputs that would ask for more pixels and messages than this are skipped:
+// they find nothing new and only slow the fuzzer down.
+constexpr std::uint64_t kMaxWork = 1'000'000;
+
+struct LineInput
+{
+    std::optional<Color> backColor;
+    std::optional<Color> foreColor;
+    DrawingState settings;
+};
+
+NumberOrText DecodePoint(ByteReader& reader)
+{
+    switch (reader.Byte() % 5) {
+    case 0:
+        return {};
+    case 1:
+        return static_cast<double>(reader.Raw<std::int16_t>());
+    case 2: {
+        const double whole = reader.Raw<std::int16_t>();
+        return whole + reader.Byte() / 256.0;
+    }
+    case 3:
+        return reader.Raw<double>();
+    default:
+        return reader.Text();
+    }
+}
+
+std::string DecodeCode(ByteReader& reader, char letter, unsigned validCodes)
+{
+    const unsigned choice = reader.Byte() % (validCodes + 1);
+    if (choice == validCodes) {
+        return reader.Text();
+    }
+    return std::string{letter, static_cast<char>('1' + choice)};
+}
+
+LineInput DecodeLine(ByteReader& reader)
+{
+    LineInput line;
+    const std::uint8_t colours = reader.Byte();
+    if ((colours & 1U) != 0) {
+        line.backColor = reader.Raw<Color>();
+    }
+    if ((colours & 2U) != 0) {
+        line.foreColor = reader.Raw<Color>();
+    }
+    DrawingState& settings = line.settings;
+    settings.X0 = DecodePoint(reader);
+    settings.Y0 = DecodePoint(reader);
+    settings.X1 = DecodePoint(reader);
+    settings.Y1 = reader.Raw<std::int16_t>();
+    settings.LineWidth = reader.Raw<std::int16_t>();
+    settings.AlgoCode = DecodeCode(reader, 'A', 3);
+    settings.PrimCode = DecodeCode(reader, 'P', 2);
+    return line;
+}
+
+bool IsMethodCode(const std::string& code)
+{
+    return code == "A1" || code == "A2" || code == "A3";
+}
+
+// A point field as the line check reads it: a number from -32768 to 32767.
+std::optional<double> PointValue(const NumberOrText& field)
+{
+    const auto number = field.ToNumber();
+    if (!number || !(*number >= -32768.0 && *number <= 32767.0)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The message for the first point field that fails the check, if one does.
+std::optional<Prompt> BadPointPrompt(const DrawingState& state)
+{
+    if (!PointValue(state.X0)) {
+        return Prompt::X0NotANumber;
+    }
+    if (!PointValue(state.Y0)) {
+        return Prompt::Y0NotANumber;
+    }
+    if (!PointValue(state.X1)) {
+        return Prompt::X1NotANumber;
+    }
+    return std::nullopt;
+}
+
+// The pixels one point of the line sets: the centre, and for a width above 1
+// the primitive's run or pen (an unknown primitive adds nothing).
+std::uint64_t PixelsPerPoint(const DrawingState& state)
+{
+    if (state.LineWidth <= 1) {
+        return 1;
+    }
+    if (state.PrimCode == "P1") {
+        return static_cast<std::uint64_t>(state.LineWidth);
+    }
+    return state.PrimCode == "P2" ? 9 : 1;
+}
+
+// The points every line plots: the start point, and for the Simple method the
+// start point again as its first column, when the walk has one.
+std::size_t MinPoints(const DrawingState& state)
+{
+    const bool walks = *PointValue(state.X1) >= *PointValue(state.X0);
+    return state.AlgoCode == "A1" && walks ? 2 : 1;
+}
+
+// An upper bound on the points a line plots: the start point (twice for the
+// Simple method), then one for each column from X0 + 1 up to X1, and one more
+// for rounding along a walk in fractional steps.
+std::uint64_t MaxPoints(const DrawingState& state)
+{
+    const double x0 = *PointValue(state.X0);
+    const double x1 = *PointValue(state.X1);
+    const double columns = x1 >= x0 ? std::floor(x1 - x0) : 0.0; // at most 65535
+    return static_cast<std::uint64_t>(columns) + 3;
+}
+
+// An upper bound on the pixels and messages a line asks for, worked out from
+// its settings without drawing it.
+std::uint64_t MaxWork(const DrawingState& state)
+{
+    if (!IsMethodCode(state.AlgoCode)) {
+        return 0;
+    }
+    if (BadPointPrompt(state)) {
+        return 1;
+    }
+    // The points' pixels or "Invalid Line Width" messages, and the slope warning.
+    return MaxPoints(state) * PixelsPerPoint(state) + 1;
+}
+
+void CopySettings(const DrawingState& from, DrawingState& to)
+{
+    to.X0 = from.X0;
+    to.Y0 = from.Y0;
+    to.X1 = from.X1;
+    to.Y1 = from.Y1;
+    to.LineWidth = from.LineWidth;
+    to.AlgoCode = from.AlgoCode;
+    to.PrimCode = from.PrimCode;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Equal fields, a not-a-number equal to itself.
+bool SameField(const NumberOrText& a, const NumberOrText& b)
+{
+    if (a.IsNumber() && b.IsNumber()) {
+        return SameBits(*a.ToNumber(), *b.ToNumber());
+    }
+    return a == b;
+}
+
+bool SameSettings(const DrawingState& a, const DrawingState& b)
+{
+    return SameField(a.X0, b.X0) && SameField(a.Y0, b.Y0) && SameField(a.X1, b.X1) &&
+           a.Y1 == b.Y1 && a.LineWidth == b.LineWidth && a.AlgoCode == b.AlgoCode &&
+           a.PrimCode == b.PrimCode;
+}
+
+bool SameWorkingValues(const DrawingState& a, const DrawingState& b)
+{
+    return SameBits(a.DX, b.DX) && a.DY == b.DY && SameBits(a.M, b.M) &&
+           SameField(a.CurX, b.CurX) && a.CurY == b.CurY && a.StepNo == b.StepNo;
+}
+
+// Text with every byte outside printable ASCII written as \xNN.
+std::string Printable(const std::string& text)
+{
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            printable += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            printable += escaped;
+        }
+    }
+    return printable;
+}
+
+void PrintField(const char* name, const NumberOrText& field)
+{
+    if (field.IsEmpty()) {
+        std::fprintf(stderr, "  %s empty\n", name);
+    } else if (field.IsNumber()) {
+        std::fprintf(stderr, "  %s number %.17g\n", name, *field.ToNumber());
+    } else {
+        std::fprintf(stderr, "  %s text \"%s\"\n", name, Printable(field.ToText()).c_str());
+    }
+}
+
+void PrintLine(const DrawingState& state)
+{
+    std::fprintf(stderr, "line:\n");
+    PrintField("X0", state.X0);
+    PrintField("Y0", state.Y0);
+    PrintField("X1", state.X1);
+    std::fprintf(stderr, "  Y1 %d  LineWidth %d  AlgoCode \"%s\"  PrimCode \"%s\"\n", state.Y1,
+                 state.LineWidth, Printable(state.AlgoCode).c_str(),
+                 Printable(state.PrimCode).c_str());
+}
+
+// A line as drawn: its state before and after, and what it did.
+struct LineOutcome
+{
+    const DrawingState& before;
+    const DrawingState& after;
+    const CheckingSurface& surface;
+    const std::vector<PromptRecorder::Shown>& prompts;
+};
+
+void That(const LineOutcome& line, bool holds, const char* what)
+{
+    if (!holds) {
+        PrintLine(line.before);
+        Fail(what);
+    }
+}
+
+void CheckRefusedLine(const LineOutcome& line, Prompt expected)
+{
+    That(line, line.prompts.size() == 1, "a refused line showed other than one message");
+    That(line, line.prompts.front().prompt == expected,
+         "a refused line named other than its first bad point");
+    That(line, line.surface.CallCount() == 0, "a refused line used the drawing area");
+    That(line, SameWorkingValues(line.after, line.before),
+         "a refused line changed a working value");
+}
+
+void CheckDrawnLine(const LineOutcome& line)
+{
+    const auto& prompts = line.prompts;
+    std::size_t next = 0;
+    if (!(line.after.M >= 0.0 && line.after.M <= 1.0)) {
+        That(line, !prompts.empty() && prompts.front().prompt == Prompt::SlopeWarning,
+             "a slope outside 0..1 was not warned about first");
+        That(line, prompts.front().surfaceCallsBefore == 0,
+             "the slope warning came after the first pixel");
+        next = 1;
+    }
+    const std::size_t widthMessages = prompts.size() - next;
+    for (; next < prompts.size(); ++next) {
+        That(line, prompts[next].prompt == Prompt::InvalidLineWidth,
+             "an unexpected message while drawing");
+    }
+    const std::size_t minPoints = MinPoints(line.before);
+    const std::int16_t lineWidth = line.before.LineWidth;
+    if (lineWidth <= 0) {
+        That(line, line.surface.CallCount() == 0, "a line of width 0 or less set pixels");
+        That(line, lineWidth < 0 ? widthMessages == 0 : widthMessages >= minPoints,
+             "\"Invalid Line Width\" is not shown at every point of a width 0 line only");
+        return;
+    }
+    That(line, widthMessages == 0, "\"Invalid Line Width\" on a line of positive width");
+    const std::uint64_t perPoint = PixelsPerPoint(line.before);
+    That(line, line.surface.PSetCount() % perPoint == 0,
+         "a point set other than its width's or pen's pixels");
+    That(line, line.surface.PSetCount() / perPoint >= minPoints, "the start point was not plotted");
+}
+
+void CheckLine(const LineOutcome& line)
+{
+    That(line, SameSettings(line.after, line.before), "drawing changed a setting");
+    That(line, line.surface.RasterMatches(),
+         "a pixel changed that no PSet inside the area asked for");
+    That(line, line.surface.PSetCount() + line.prompts.size() <= MaxWork(line.before),
+         "the line set more pixels or showed more messages than its columns allow");
+    if (!IsMethodCode(line.before.AlgoCode)) {
+        That(line,
+             line.prompts.empty() && line.surface.CallCount() == 0 &&
+                 SameWorkingValues(line.after, line.before),
+             "an unknown method code did something");
+    } else if (const auto badPoint = BadPointPrompt(line.before)) {
+        CheckRefusedLine(line, *badPoint);
+    } else {
+        CheckDrawnLine(line);
+    }
+}
+
+void DrawAndCheck(const LineInput& line, CheckingSurface& surface, PromptRecorder& prompts)
+{
+    if (line.backColor) {
+        surface.SetBackColor(*line.backColor);
+    }
+    if (line.foreColor) {
+        surface.SetForeColor(*line.foreColor);
+    }
+    DrawingState& state = modGlobals::drawingState;
+    CopySettings(line.settings, state);
+    const DrawingState before = state;
+
+    prompts.Clear();
+    surface.BeginLine();
+    modLineDraw::DrawLine();
+    surface.EndLine();
+    CheckLine({before, state, surface, prompts.Messages()});
+}
+
+} // namespace
+} // namespace pixmora::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace pixmora;
+    using namespace pixmora::fuzz;
+
+    ByteReader reader(data, size);
+    std::vector<LineInput> lines;
+    std::uint64_t work = 0;
+    while (!reader.AtEnd() && lines.size() < kMaxLines) {
+        lines.push_back(DecodeLine(reader));
+        work += MaxWork(lines.back().settings);
+    }
+    if (work > kMaxWork) {
+        return -1; // not worth keeping in the corpus
+    }
+
+    // One area for every input. It keeps its picture from one input to the
+    // next (the engine never reads it, and clearing 400 x 300 pixels would
+    // cost more than most lines); the checking surface follows it all along,
+    // so a wrong pixel is still caught in the input that set it.
+    static RasterSurface raster;
+    static CheckingSurface surface(raster);
+    static PromptRecorder prompts(surface);
+    surface.SetForeColor(kBlack);
+    modGlobals::drawingState = DrawingState{};
+    const modLineDraw::Binding binding(surface, prompts);
+    for (const LineInput& line : lines) {
+        DrawAndCheck(line, surface, prompts);
+    }
+    return 0;
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each of them for a bounded
+# time. Fails when a fuzzer finds anything; the input that did it is written
+# to fuzz/artifacts/.
+#   fuzz/run.sh [--ci] [seconds]
+#     --ci      start from a throw-away copy of the committed seed corpus, so
+#               the committed corpus never grows; 60 seconds per fuzzer
+#     seconds   time per fuzzer (default 60 with --ci, 600 without)
+# Without --ci the fuzzers keep what they learn in build/fuzz/corpus/, seeded
+# from fuzz/corpus/ and kept from one run to the next.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${PIXMORA_BUILD_DIR:-"$root/build"}/fuzz"
+fuzzers=(engine_fuzzer number_reader_fuzzer)
+
+ci=false
+if [[ "${1:-}" == "--ci" ]]; then
+    ci=true
+    shift
+fi
+seconds=${1:-$([[ $ci == true ]] && echo 60 || echo 600)}
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
+    echo "usage: $0 [--ci] [seconds]" >&2
+    exit 2
+fi
+
+bash "$root/scripts/install-deps.sh" test
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA_BUILD_FUZZERS=ON \
+    -DPIXMORA_BUILD_UI=OFF -DPIXMORA_BUILD_TESTS=OFF -DPIXMORA_WARNINGS_AS_ERRORS=ON
+cmake --build "$build"
+
+artifacts="$root/fuzz/artifacts"
+mkdir -p "$artifacts"
+if [[ $ci == true ]]; then
+    corpora="$build/ci-corpus"
+    rm -rf "$corpora"
+else
+    corpora="$build/corpus"
+fi
+
+# Any sanitizer report ends the run; libFuzzer then keeps the input.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+# The fuzzers are single-threaded, so they run side by side, one core each.
+pids=()
+for name in "${fuzzers[@]}"; do
+    corpus="$corpora/$name"
+    mkdir -p "$corpus"
+    for seed in "$root/fuzz/corpus/$name/"*; do
+        [[ -e "$corpus/$(basename "$seed")" ]] || cp "$seed" "$corpus/"
+    done
+    "$build/fuzz/$name" "$corpus" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
+        >"$build/$name.log" 2>&1 &
+    pids+=($!)
+done
+
+failed=()
+for i in "${!fuzzers[@]}"; do
+    name=${fuzzers[$i]}
+    if wait "${pids[$i]}"; then
+        echo "$name: no finding in ${seconds} s ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$build/$name.log" | grep -o '[0-9]*$') inputs)"
+    else
+        failed+=("$name")
+        echo "$name: FINDING (log: $build/$name.log)"
+        tail -n 60 "$build/$name.log"
+    fi
+done
+
+if [[ $ci == true ]]; then
+    rm -rf "$corpora"
+fi
+if ((${#failed[@]} > 0)); then
+    echo "Fuzzers with findings: ${failed[*]}; inputs in $artifacts/" >&2
+    exit 1
+fi
