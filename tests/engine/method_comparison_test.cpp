@@ -37,9 +37,11 @@ std::vector<LinePoint> ExactLine(std::int64_t x0, std::int64_t y0, std::int64_t 
 
 // Every whole-number line with 1 <= DX <= 64 and 0 <= DY <= DX, from starts
 // that include the corners of the point range. The Simple method and the DDA
-// set the same pixels, the exact rows with halves to even; Bresenham's sets
-// the exact rows too, but takes the upper row where the exact value lies
-// halfway between two.
+// set the same pixels. Bresenham's sets the exact rows, taking the upper row
+// where the exact value lies halfway between two; the DDA sets the same rows
+// but at those halves, where it rounds its double-precision value halves to
+// even. That value is exactly the half when the slope is exact in binary (DX
+// a power of two); otherwise it may fall just either side of it.
 TEST_F(MethodComparisonTest, SimpleAndDDAAgreeAndBresenhamDiffersOnlyAtHalves)
 {
     struct Start
@@ -47,11 +49,12 @@ TEST_F(MethodComparisonTest, SimpleAndDDAAgreeAndBresenhamDiffersOnlyAtHalves)
         std::int64_t x0;
         std::int64_t y0;
     };
-    constexpr std::array<Start, 5> kStarts = {
-        {{0, 0}, {-7, 3}, {123, -45}, {-32768, -32768}, {32719, 32719}}};
     constexpr std::int64_t kLongest = 64;
+    constexpr std::int64_t kTop = 32767 - kLongest;
+    constexpr std::array<Start, 5> kStarts = {
+        {{0, 0}, {-7, 3}, {123, -45}, {-32768, -32768}, {kTop, kTop}}};
 
-    int halvesSeen = 0;
+    int differences = 0;
     for (std::int64_t dx = 1; dx <= kLongest; ++dx) {
         for (std::int64_t dy = 0; dy <= dx; ++dy) {
             const Start start = kStarts[static_cast<std::size_t>(dx + dy) % kStarts.size()];
@@ -61,20 +64,28 @@ TEST_F(MethodComparisonTest, SimpleAndDDAAgreeAndBresenhamDiffersOnlyAtHalves)
             const std::vector<LinePoint> dda = Draw("A2", start.x0, start.y0, dx, dy);
             const std::vector<LinePoint> bresenham = Draw("A3", start.x0, start.y0, dx, dy);
 
-            ASSERT_FALSE(simple.empty());
+            ASSERT_GE(simple.size(), 2u);
             EXPECT_EQ(simple.front(), simple[1]) << "the start point is plotted twice";
             simple.erase(simple.begin());
             EXPECT_EQ(simple, dda);
-            EXPECT_EQ(dda, ExactLine(start.x0, start.y0, dx, dy, Halves::ToEven));
             EXPECT_EQ(bresenham, ExactLine(start.x0, start.y0, dx, dy, Halves::Up));
-            ASSERT_FALSE(HasFailure());
-            for (std::int64_t k = 0; k <= dx; ++k) {
-                halvesSeen += IsHalfway(dx, dy, k) ? 1 : 0;
+            if ((dx & (dx - 1)) == 0) {
+                EXPECT_EQ(dda, ExactLine(start.x0, start.y0, dx, dy, Halves::ToEven));
             }
+            ASSERT_EQ(dda.size(), bresenham.size());
+            for (std::size_t k = 0; k < dda.size(); ++k) {
+                if (dda[k] == bresenham[k]) {
+                    continue;
+                }
+                ++differences;
+                EXPECT_TRUE(IsHalfway(dx, dy, static_cast<std::int64_t>(k))) << "column " << k;
+                EXPECT_EQ(dda[k].y, bresenham[k].y - 1) << "column " << k;
+            }
+            ASSERT_FALSE(HasFailure());
         }
     }
     EXPECT_TRUE(messages_.Prompts().empty());
-    EXPECT_GT(halvesSeen, 0) << "the lines must include exact halves to tell the methods apart";
+    EXPECT_GT(differences, 0) << "the lines must include halves where the methods differ";
 }
 
 } // namespace
