@@ -1,0 +1,758 @@
+#include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "surface/raster_surface.h"
+#include "tests/ui/recording_settings_view.h"
+#include "ui/frm_input.h"
+#include "ui/program_style.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(pixmora::NumberOrText)
+
+namespace pixmora {
+namespace {
+
+// Keeps the engine's messages instead of showing them.
+class KeptMessages : public MessageBox
+{
+public:
+    void Show(const std::string& prompt) override { shown.push_back(prompt); }
+    std::vector<std::string> shown;
+};
+
+// The pixels and messages of the line the drawing state describes.
+struct DrawnLine
+{
+    std::vector<Color> pixels;
+    std::vector<std::string> messages;
+    friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+DrawnLine DrawCurrentLine()
+{
+    RasterSurface surface;
+    KeptMessages messages;
+    const modLineDraw::Binding binding(surface, messages);
+    modLineDraw::DrawLine();
+    return {surface.Pixels(), messages.shown};
+}
+
+template <typename Control> Control& Find(QWidget& dialog, const QString& name)
+{
+    auto* control = dialog.findChild<Control*>(name);
+    if (control == nullptr) {
+        qFatal("the dialog has no %s", qPrintable(name));
+    }
+    return *control;
+}
+
+// Replaces a box's text the way a user does: select all, then type.
+void Retype(QLineEdit& box, const QString& text)
+{
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        return;
+    }
+    QTest::keyClicks(&box, text);
+}
+
+QStringList CheckedOptions(QWidget& dialog)
+{
+    QStringList names;
+    for (const QRadioButton* option : dialog.findChildren<QRadioButton*>()) {
+        if (option->isChecked()) {
+            names << option->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStringList BoxTexts(QWidget& dialog)
+{
+    return {Find<QLineEdit>(dialog, "txtX0").text(), Find<QLineEdit>(dialog, "txtY0").text(),
+            Find<QLineEdit>(dialog, "txtX1").text(), Find<QLineEdit>(dialog, "txtY1").text()};
+}
+
+QStringList VisibleWindows()
+{
+    QStringList names;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            names << widget->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStyleOptionSlider SliderOption(const QSlider& slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    return option;
+}
+
+QRect SliderThumb(const QSlider& slider)
+{
+    const QStyleOptionSlider option = SliderOption(slider);
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                          &slider);
+}
+
+// Drags the thumb to x and lets it go there.
+void DragThumb(QSlider& slider, int x)
+{
+    const QPoint thumb = SliderThumb(slider).center();
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseMove(&slider, QPoint(x, thumb.y()));
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, thumb.y()));
+}
+
+// What the thickness controls show after a step: lblWidth, lineThick, LineWidth.
+QString Thickness(const RecordingSettingsView& view)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(view.width)
+        .arg(view.thickness)
+        .arg(modGlobals::drawingState.LineWidth);
+}
+
+} // namespace
+
+class FrmInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadStepsFillTheControls_data();
+    void loadStepsFillTheControls();
+    void typedTextRoundTrips_data();
+    void typedTextRoundTrips();
+    void endPointKeptByCloseBoxIsDrawn();
+    void badY1TextKeepsLastGoodValue_data();
+    void badY1TextKeepsLastGoodValue();
+    void optionsWriteAtOnce_data();
+    void optionsWriteAtOnce();
+    void sliderFollowsMouseAndKeyboard();
+    void keysPressOnlyFocusedButtons_data();
+    void keysPressOnlyFocusedButtons();
+    void designLayout_data();
+    void designLayout();
+    void tabOrder();
+    void modalOwnedAndCentred();
+
+private:
+    // How an opening went: whether the armed steps ran, whether they left the
+    // dialog open (it is then closed for them) and what exec() returned.
+    struct Opening
+    {
+        bool ran = false;
+        bool leftOpen = false;
+        int result = -1;
+    };
+
+    // Opens the dialog on the owner as the main window does, and runs steps
+    // once its modal loop is running.
+    Opening Open(const std::function<void(FrmInput&)>& steps);
+
+    RecordingSettingsView view_;
+    std::unique_ptr<QWidget> owner_;
+};
+
+void FrmInputTest::initTestCase()
+{
+    UseProgramStyle();
+}
+
+void FrmInputTest::init()
+{
+    SetDefaults();
+    view_ = RecordingSettingsView();
+    owner_ = std::make_unique<QWidget>();
+    owner_->setObjectName(QStringLiteral("owner"));
+    owner_->setGeometry(160, 178, 562, 352);
+    owner_->show();
+}
+
+void FrmInputTest::cleanup()
+{
+    owner_.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+FrmInputTest::Opening FrmInputTest::Open(const std::function<void(FrmInput&)>& steps)
+{
+    Opening opening;
+    FrmInput dialog(view_, owner_.get());
+    QTimer::singleShot(0, &dialog, [&] {
+        opening.ran = true;
+        steps(dialog);
+        if (dialog.isVisible()) {
+            opening.leftOpen = true;
+            dialog.reject();
+        }
+    });
+    opening.result = dialog.exec();
+    return opening;
+}
+
+void FrmInputTest::loadStepsFillTheControls_data()
+{
+    QTest::addColumn<NumberOrText>("x0");
+    QTest::addColumn<NumberOrText>("y0");
+    QTest::addColumn<NumberOrText>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QString>("algoCode");
+    QTest::addColumn<QString>("primCode");
+    QTest::addColumn<QStringList>("expectedBoxes");
+    QTest::addColumn<int>("expectedSlider");
+    QTest::addColumn<QStringList>("expectedChecked");
+    QTest::addColumn<QStringList>("expectedWrites");
+
+    QTest::newRow("start-up defaults")
+        << NumberOrText(0.0) << NumberOrText(0.0) << NumberOrText(100.0) << 100 << 1 << "A3"
+        << "P1" << QStringList{"0", "0", "100", "100"} << 1
+        << QStringList{"optAlgo2", "optPrimitive0"}
+        << QStringList{"algorithm=Bresenham's Algorithm", "primitive=Pixel Replication"};
+    QTest::newRow("typed texts, a fraction, other choices")
+        << NumberOrText("10.5") << NumberOrText(2.5) << NumberOrText(" 30") << -7 << 9 << "A1"
+        << "P2" << QStringList{"10.5", "2.5", " 30", "-7"} << 9
+        << QStringList{"optAlgo0", "optPrimitive1"}
+        << QStringList{"algorithm=Simple Algorithm", "primitive=Rectangular Pen"};
+    QTest::newRow("empty text, no thickness, codes of another case")
+        << NumberOrText("") << NumberOrText("abc") << NumberOrText("") << 0 << 0 << "a2"
+        << "P3" << QStringList{"", "abc", "", "0"} << 1 << QStringList{} << QStringList{};
+}
+
+// The load steps show the state, raise the box and option handlers (so the
+// fields become the boxes' texts and the labels are rewritten) and never write
+// the thickness; closing by the close box then leaves the line as it was.
+void FrmInputTest::loadStepsFillTheControls()
+{
+    QFETCH(NumberOrText, x0);
+    QFETCH(NumberOrText, y0);
+    QFETCH(NumberOrText, x1);
+    QFETCH(int, y1);
+    QFETCH(int, lineWidth);
+    QFETCH(QString, algoCode);
+    QFETCH(QString, primCode);
+    DrawingState& state = modGlobals::drawingState;
+    state.X0 = x0;
+    state.Y0 = y0;
+    state.X1 = x1;
+    state.Y1 = static_cast<std::int16_t>(y1);
+    state.LineWidth = static_cast<std::int16_t>(lineWidth);
+    state.AlgoCode = algoCode.toStdString();
+    state.PrimCode = primCode.toStdString();
+    const DrawnLine before = DrawCurrentLine();
+
+    QStringList boxes;
+    int slider = 0;
+    QStringList checked;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        boxes = BoxTexts(dialog);
+        slider = Find<QSlider>(dialog, "sliderWidth").value();
+        checked = CheckedOptions(dialog);
+        dialog.close();
+    });
+
+    QVERIFY(opening.ran);
+    QVERIFY(!opening.leftOpen);
+    QFETCH(QStringList, expectedBoxes);
+    QFETCH(int, expectedSlider);
+    QFETCH(QStringList, expectedChecked);
+    QFETCH(QStringList, expectedWrites);
+    QCOMPARE(boxes, expectedBoxes);
+    QCOMPARE(slider, expectedSlider);
+    QCOMPARE(checked, expectedChecked);
+    QCOMPARE(view_.writes, expectedWrites);
+    QCOMPARE(state.X0, NumberOrText(boxes[0].toStdString()));
+    QCOMPARE(state.Y0, NumberOrText(boxes[1].toStdString()));
+    QCOMPARE(state.X1, NumberOrText(boxes[2].toStdString()));
+    QCOMPARE(state.Y1, y1);
+    QCOMPARE(state.LineWidth, lineWidth);
+    QCOMPARE(QString::fromStdString(state.AlgoCode), algoCode);
+    QCOMPARE(QString::fromStdString(state.PrimCode), primCode);
+    QVERIFY(DrawCurrentLine() == before);
+}
+
+void FrmInputTest::typedTextRoundTrips_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("reopened");
+
+    QTest::newRow("fraction in X0, Done") << "txtX0"
+                                          << "12.5" << true << "12.5"
+                                          << "(12.5,0)"
+                                          << "(100,100)"
+                                          << "12.5";
+    QTest::newRow("negative fraction in Y0, Done") << "txtY0"
+                                                   << "-3.25" << true << "-3.25"
+                                                   << "(0,-3.25)"
+                                                   << "(100,100)"
+                                                   << "-3.25";
+    QTest::newRow("half in Y1 rounds up to even, Done") << "txtY1"
+                                                        << "7.5" << true << "8"
+                                                        << "(0,0)"
+                                                        << "(100,7.5)"
+                                                        << "8";
+    QTest::newRow("half in Y1 rounds down to even, Done") << "txtY1"
+                                                          << "6.5" << true << "6"
+                                                          << "(0,0)"
+                                                          << "(100,6.5)"
+                                                          << "6";
+    QTest::newRow("leading zero in X0, close box") << "txtX0"
+                                                   << "012" << false << "012"
+                                                   << "(0,0)"
+                                                   << "(100,100)"
+                                                   << "012";
+    QTest::newRow("leading zero in Y1, close box") << "txtY1"
+                                                   << "012" << false << "12"
+                                                   << "(0,0)"
+                                                   << "(100,100)"
+                                                   << "12";
+    QTest::newRow("end point, close box") << "txtX1"
+                                          << "250" << false << "250"
+                                          << "(0,0)"
+                                          << "(100,100)"
+                                          << "250";
+}
+
+// A typed text goes into its field at once; "Done" puts the boxes' texts into
+// the point labels, the close box leaves them; the next opening shows the field.
+void FrmInputTest::typedTextRoundTrips()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, done);
+
+    const Opening opening = Open([&](FrmInput& dialog) {
+        Retype(Find<QLineEdit>(dialog, box), typed);
+        if (done) {
+            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+        } else {
+            dialog.close();
+        }
+    });
+    QVERIFY(opening.ran);
+    QVERIFY(!opening.leftOpen);
+
+    QFETCH(QString, field);
+    const DrawingState& state = modGlobals::drawingState;
+    if (box == QLatin1String("txtY1")) {
+        QCOMPARE(QString::number(state.Y1), field);
+    } else {
+        const NumberOrText& stored = box == QLatin1String("txtX0")   ? state.X0
+                                     : box == QLatin1String("txtY0") ? state.Y0
+                                                                     : state.X1;
+        QCOMPARE(stored, NumberOrText(field.toStdString()));
+    }
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QCOMPARE(view_.start, start);
+    QCOMPARE(view_.end, end);
+    QCOMPARE(view_.writes.filter(QRegularExpression("^(start|end)=")).isEmpty(), !done);
+
+    QString reopened;
+    const Opening again = Open([&](FrmInput& dialog) {
+        reopened = Find<QLineEdit>(dialog, box).text();
+        dialog.close();
+    });
+    QVERIFY(again.ran);
+    QTEST(reopened, "reopened");
+}
+
+// After the close box the point labels show the old end point, but the next
+// line is drawn to the new one.
+void FrmInputTest::endPointKeptByCloseBoxIsDrawn()
+{
+    const Opening opening = Open([](FrmInput& dialog) {
+        Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("200"));
+        Retype(Find<QLineEdit>(dialog, "txtY1"), QStringLiteral("50"));
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+
+    QCOMPARE(view_.end, QStringLiteral("(100,100)"));
+    const DrawnLine line = DrawCurrentLine();
+    const auto pixel = [&](int x, int y) {
+        return line.pixels[static_cast<std::size_t>(
+            (RasterSurface::kHeight - y) * RasterSurface::kWidth + x)];
+    };
+    QCOMPARE(pixel(200, 50), kBlack);
+    QCOMPARE(pixel(100, 25), kBlack);
+    QCOMPARE(pixel(100, 100), kLightGrey);
+    QVERIFY(line.messages.empty());
+}
+
+void FrmInputTest::badY1TextKeepsLastGoodValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("y1");
+
+    // Each key is read at once, so Y1 ends on the last text that still read.
+    QTest::newRow("emptied box") << "" << 100;
+    QTest::newRow("blanks only") << "   " << 100;
+    QTest::newRow("lone minus") << "-" << 100;
+    QTest::newRow("lone plus") << "+" << 100;
+    QTest::newRow("letter") << "x" << 100;
+    QTest::newRow("letters after digits") << "12ab" << 12;
+    QTest::newRow("above the range") << "40000" << 4000;
+    QTest::newRow("half above the range") << "32767.5" << 32767;
+    QTest::newRow("below the range") << "-32769" << -3276;
+    QTest::newRow("too large for a double") << "1e999" << 1;
+    QTest::newRow("lowest value") << "-32768" << -32768;
+    QTest::newRow("sign before a good number") << "-7" << -7;
+}
+
+// Text that does not read as a 16-bit number leaves Y1 alone, shows nothing
+// and changes nothing else.
+void FrmInputTest::badY1TextKeepsLastGoodValue()
+{
+    QFETCH(QString, typed);
+    QStringList windows;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        Retype(Find<QLineEdit>(dialog, "txtY1"), typed);
+        windows = VisibleWindows();
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+
+    QTEST(static_cast<int>(modGlobals::drawingState.Y1), "y1");
+    QCOMPARE(windows, (QStringList{"frmInput", "owner"}));
+    QCOMPARE(view_.writes.size(), 2);
+    const DrawingState& state = modGlobals::drawingState;
+    QCOMPARE(state.X0, NumberOrText("0"));
+    QCOMPARE(state.Y0, NumberOrText("0"));
+    QCOMPARE(state.X1, NumberOrText("100"));
+    QCOMPARE(state.LineWidth, 1);
+}
+
+void FrmInputTest::optionsWriteAtOnce_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("algoCode");
+    QTest::addColumn<QString>("primCode");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<QString>("primitive");
+
+    QTest::newRow("Simple") << QStringList{"optAlgo0"} << "A1"
+                            << "P1" << QStringList{"optAlgo0", "optPrimitive0"}
+                            << "Simple Algorithm"
+                            << "Pixel Replication";
+    QTest::newRow("DDA") << QStringList{"optAlgo1"} << "A2"
+                         << "P1" << QStringList{"optAlgo1", "optPrimitive0"} << "DDA Algorithm"
+                         << "Pixel Replication";
+    QTest::newRow("DDA, then Bresenham again")
+        << QStringList{"optAlgo1", "optAlgo2"} << "A3"
+        << "P1" << QStringList{"optAlgo2", "optPrimitive0"} << "Bresenham's Algorithm"
+        << "Pixel Replication";
+    QTest::newRow("rectangular pen")
+        << QStringList{"optPrimitive1"} << "A3"
+        << "P2" << QStringList{"optAlgo2", "optPrimitive1"} << "Bresenham's Algorithm"
+        << "Rectangular Pen";
+    QTest::newRow("pen and Simple, then pixel replication")
+        << QStringList{"optPrimitive1", "optAlgo0", "optPrimitive0"} << "A1"
+        << "P1" << QStringList{"optAlgo0", "optPrimitive0"} << "Simple Algorithm"
+        << "Pixel Replication";
+}
+
+// A click on an option sets its code and the main window's label at once, one
+// option per frame stays on, and the close box undoes nothing.
+void FrmInputTest::optionsWriteAtOnce()
+{
+    QFETCH(QStringList, clicks);
+    QString algoWhileOpen;
+    QString primWhileOpen;
+    QStringList checked;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        for (const QString& name : clicks) {
+            QTest::mouseClick(&Find<QRadioButton>(dialog, name), Qt::LeftButton);
+        }
+        algoWhileOpen = view_.algorithm;
+        primWhileOpen = view_.primitive;
+        checked = CheckedOptions(dialog);
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+
+    QTEST(checked, "checked");
+    QTEST(algoWhileOpen, "algorithm");
+    QTEST(primWhileOpen, "primitive");
+    QTEST(QString::fromStdString(modGlobals::drawingState.AlgoCode), "algoCode");
+    QTEST(QString::fromStdString(modGlobals::drawingState.PrimCode), "primCode");
+    QTEST(view_.algorithm, "algorithm");
+    QTEST(view_.primitive, "primitive");
+}
+
+// The thumb dragged to either end, a click in the channel (one large change
+// towards the click) and the arrow and page keys all set the thickness label,
+// the preview and LineWidth at once.
+void FrmInputTest::sliderFollowsMouseAndKeyboard()
+{
+    QStringList steps;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        auto& slider = Find<QSlider>(dialog, "sliderWidth");
+        DragThumb(slider, slider.width() - 1);
+        steps << Thickness(view_);
+        DragThumb(slider, 0);
+        steps << Thickness(view_);
+        QTest::mouseClick(
+            &slider, Qt::LeftButton, Qt::NoModifier,
+            QPoint(SliderThumb(slider).right() + 20, SliderThumb(slider).center().y()));
+        steps << Thickness(view_);
+        QTest::keyClick(&slider, Qt::Key_Right);
+        steps << Thickness(view_);
+        QTest::keyClick(&slider, Qt::Key_PageUp);
+        steps << Thickness(view_);
+        QTest::keyClick(&slider, Qt::Key_PageUp);
+        steps << Thickness(view_);
+        QTest::keyClick(&slider, Qt::Key_Left);
+        steps << Thickness(view_);
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+    QCOMPARE(steps, (QStringList{"15 15 15", "1 1 1", "6 6 6", "7 7 7", "12 12 12", "15 15 15",
+                                 "14 14 14"}));
+}
+
+void FrmInputTest::keysPressOnlyFocusedButtons_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("rewrites");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter in a box") << "txtX0" << int(Qt::Key_Return) << none << false << false;
+    QTest::newRow("keypad Enter in a box")
+        << "txtY1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << false;
+    QTest::newRow("Enter on an option")
+        << "optAlgo2" << int(Qt::Key_Return) << none << false << false;
+    QTest::newRow("Enter on the slider")
+        << "sliderWidth" << int(Qt::Key_Return) << none << false << false;
+    QTest::newRow("Enter on Done") << "cmdDone" << int(Qt::Key_Return) << none << true << true;
+    QTest::newRow("Space on Done") << "cmdDone" << int(Qt::Key_Space) << none << true << true;
+    QTest::newRow("Escape in a box") << "txtX0" << int(Qt::Key_Escape) << none << true << false;
+    QTest::newRow("Escape on Done") << "cmdDone" << int(Qt::Key_Escape) << none << true << false;
+    QTest::newRow("access key of the hidden Cancel")
+        << "optAlgo2" << int(Qt::Key_C) << int(Qt::AltModifier) << false << false;
+}
+
+// No button is the default or the cancel button: Enter and Space press only the
+// focused button, Escape closes as the close box does and keeps the edit.
+void FrmInputTest::keysPressOnlyFocusedButtons()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const Opening opening = Open([&](FrmInput& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Retype(Find<QLineEdit>(dialog, "txtX0"), QStringLiteral("5"));
+        auto& widget = Find<QWidget>(dialog, target);
+        widget.setFocus();
+        QTest::keyClick(&widget, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+    });
+    QVERIFY(opening.ran);
+
+    QTEST(!opening.leftOpen, "closes");
+    QFETCH(bool, rewrites);
+    QCOMPARE(view_.start, rewrites ? QStringLiteral("(5,0)") : QStringLiteral("(0,0)"));
+    QCOMPARE(QString::fromStdString(modGlobals::drawingState.X0.ToText()), QStringLiteral("5"));
+}
+
+void FrmInputTest::designLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char* name, QRect geometry, const char* caption, bool enabled = true,
+                        bool visible = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(caption)
+                            << enabled << visible;
+    };
+    row("frameAlgorithm", {8, 0, 145, 89}, "Algorithm ");
+    row("optAlgo0", {8, 16, 113, 13}, "Simple Algorithm");
+    row("optAlgo1", {8, 40, 89, 13}, "DDA Algorithm");
+    row("optAlgo2", {8, 64, 129, 13}, "Bresenhams  Algorithm");
+    row("txtX0", {176, 8, 57, 25}, "");
+    row("txtY0", {256, 8, 57, 25}, "");
+    row("txtX1", {176, 40, 57, 27}, "");
+    row("txtY1", {256, 40, 57, 25}, "");
+    row("Frame1", {8, 96, 145, 65}, "Primitive");
+    row("optPrimitive0", {8, 16, 113, 13}, "Pixel Replication");
+    row("optPrimitive1", {8, 40, 105, 13}, "Rectangular Pen");
+    row("cmdBG", {160, 112, 65, 25}, "BG Color", false);
+    row("cmdFG", {160, 136, 65, 25}, "FG Color", false);
+    row("cmdDone", {248, 120, 65, 41}, "Done");
+    row("cmdCancel", {24, 128, 65, 25}, "&Cancel", true, false);
+    row("Label1", {160, 16, 17, 17}, "X0");
+    row("Label2", {160, 48, 17, 17}, "X1");
+    row("Label3", {240, 16, 17, 17}, "Y0");
+    row("Label4", {240, 48, 17, 17}, "Y1");
+    row("Label5", {168, 80, 33, 17}, "Width:");
+    row("sliderWidth", {200, 80, 121, 25}, "");
+}
+
+// Each control sits where the design puts it, with its caption shown whole in
+// the font it ends up with.
+void FrmInputTest::designLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QRect geometry;
+    QString shownCaption;
+    QRect captionBox;
+    bool enabled = false;
+    bool visible = false;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        auto& widget = Find<QWidget>(dialog, name);
+        geometry = widget.geometry();
+        enabled = widget.isEnabled();
+        visible = widget.isVisible();
+        const QFontMetrics metrics(widget.font());
+        QString shown = caption;
+        shown.remove(QLatin1Char('&'));
+        captionBox = metrics.boundingRect(shown);
+        if (const auto* box = qobject_cast<QGroupBox*>(&widget)) {
+            shownCaption = box->title();
+        } else if (const auto* label = qobject_cast<QLabel*>(&widget)) {
+            shownCaption = label->text();
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+            shownCaption = button->text();
+            if (qobject_cast<QRadioButton*>(&widget) != nullptr) {
+                const QStyle& style = *widget.style();
+                captionBox.setWidth(captionBox.width() +
+                                    style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                    style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+            }
+        }
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+    QTEST(geometry, "geometry");
+    QCOMPARE(shownCaption, caption);
+    QTEST(enabled, "enabled");
+    QTEST(visible, "visible");
+    QVERIFY2(captionBox.width() <= geometry.width(), qPrintable(caption));
+    QVERIFY2(captionBox.height() <= geometry.height(), qPrintable(caption));
+}
+
+// Tab stops follow the design order; in each frame only the option that is
+// on takes a stop, and the disabled and hidden buttons take none.
+void FrmInputTest::tabOrder()
+{
+    QStringList chain;
+    QStringList stops;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QStringList controls{"optAlgo2",      "optAlgo0",   "optAlgo1", "txtX0",
+                                   "txtY0",         "txtX1",      "txtY1",    "optPrimitive0",
+                                   "optPrimitive1", "cmdBG",      "cmdFG",    "cmdDone",
+                                   "cmdCancel",     "sliderWidth"};
+        QWidget* widget = &Find<QWidget>(dialog, "optAlgo2");
+        do {
+            if (controls.contains(widget->objectName())) {
+                chain << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != &Find<QWidget>(dialog, "optAlgo2"));
+        QCOMPARE(chain, controls);
+
+        stops << QApplication::focusWidget()->objectName();
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+    QCOMPARE(chain.size(), 14);
+    QCOMPARE(stops, (QStringList{"optAlgo2", "txtX0", "txtY0", "txtX1", "txtY1", "optPrimitive0",
+                                 "cmdDone", "sliderWidth", "optAlgo2"}));
+}
+
+// The dialog is modal over its owner, centred on it, with a fixed client area,
+// a close box and no minimise or maximise button, and gone once it has closed.
+void FrmInputTest::modalOwnedAndCentred()
+{
+    QString modal;
+    QWidget* parent = nullptr;
+    QPoint offCentre;
+    QSize size;
+    QString title;
+    Qt::WindowFlags flags;
+    QFont doneFont;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        modal = QApplication::activeModalWidget()->objectName();
+        parent = dialog.parentWidget();
+        offCentre = dialog.geometry().center() - owner_->geometry().center();
+        size = dialog.size();
+        title = dialog.windowTitle();
+        flags = dialog.windowFlags();
+        doneFont = Find<QPushButton>(dialog, "cmdDone").font();
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+
+    QCOMPARE(modal, QStringLiteral("frmInput"));
+    QCOMPARE(parent, owner_.get());
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(size, QSize(325, 169));
+    QCOMPARE(title, QStringLiteral("Modify Data"));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(doneFont.pointSize(), 12);
+    QVERIFY(doneFont.bold());
+    QVERIFY(owner_->findChildren<FrmInput*>().isEmpty());
+    QCOMPARE(VisibleWindows(), QStringList{"owner"});
+}
+
+} // namespace pixmora
+
+QTEST_MAIN(pixmora::FrmInputTest)
+#include "frm_input_test.moc"

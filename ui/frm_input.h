@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+namespace pixmora {
+
+class CommandButton;
+class LineSettingsView;
+
+// The "Modify Data" dialog, in which the line to draw is edited: its start and
+// end point, method, thick-line primitive and thickness. It keeps nothing of
+// its own: every edit goes straight into the drawing state, and the main
+// window's method, primitive and thickness labels follow at once. "Done" also
+// rewrites the two point labels; the close box and Escape close it keeping
+// every edit. The main window creates one for each opening and shows it
+// modally; it is destroyed when it closes.
+class FrmInput : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmInput(LineSettingsView& view, QWidget* owner);
+
+private:
+    void BuildAlgorithmFrame();
+    void BuildPointBoxes();
+    void BuildPrimitiveFrame();
+    void BuildButtons();
+    void BuildLabels();
+    void BuildSlider();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void ConnectSlider();
+    void Load();
+
+    void TxtX0Change();
+    void TxtY0Change();
+    void TxtX1Change();
+    void TxtY1Change();
+    void OptAlgoClick(int index);
+    void OptPrimitiveClick(int index);
+    void SliderWidthClick();
+    void CmdDoneClick();
+
+    LineSettingsView& view_;
+    QGroupBox* frameAlgorithm_ = nullptr;
+    std::array<QRadioButton*, 3> optAlgo_{};
+    QLineEdit* txtX0_ = nullptr;
+    QLineEdit* txtY0_ = nullptr;
+    QLineEdit* txtX1_ = nullptr;
+    QLineEdit* txtY1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    std::array<QRadioButton*, 2> optPrimitive_{};
+    CommandButton* cmdBG_ = nullptr;
+    CommandButton* cmdFG_ = nullptr;
+    CommandButton* cmdDone_ = nullptr;
+    CommandButton* cmdCancel_ = nullptr;
+    QSlider* sliderWidth_ = nullptr;
+};
+
+} // namespace pixmora
