@@ -13,7 +13,10 @@ namespace {
 Surface* boundPicArea = nullptr;
 MessageBox* boundMessages = nullptr;
 
-DrawingState& State() { return modGlobals::drawingState; }
+DrawingState& State()
+{
+    return modGlobals::drawingState;
+}
 
 Surface& PicArea()
 {
@@ -39,7 +42,10 @@ double NumberOf(const NumberOrText& value)
     return value.ToNumber().value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-std::int64_t RoundToInteger(double value) { return ToInt64(RoundHalfEven(value)); }
+std::int64_t RoundToInteger(double value)
+{
+    return ToInt64(RoundHalfEven(value));
+}
 
 // One pixel of a line: read ScaleHeight, then ForeColor, then set the pixel
 // at column x, row ScaleHeight - y. Nothing of the area is cached, so a
@@ -89,7 +95,29 @@ double SlopeOf(double dx, std::int64_t dy)
                   : -std::numeric_limits<double>::infinity();
 }
 
-bool SlopeInZeroToOne(double m) { return m >= 0.0 && m <= 1.0; }
+bool SlopeInZeroToOne(double m)
+{
+    return m >= 0.0 && m <= 1.0;
+}
+
+// PlotPoint for a current point whose x the caller has just stored in CurX as
+// a number. Reading CurX back through NumberOrText cost about as much as
+// setting the pixel itself, so the column loops of the methods pass it on.
+void PlotPointAt(double curX)
+{
+    const std::int16_t lineWidth = State().LineWidth;
+    if (lineWidth < 0) {
+        return;
+    }
+    if (lineWidth == 0) {
+        ShowMessage(kInvalidLineWidthPrompt);
+        return;
+    }
+    SetPixel(curX, State().CurY);
+    if (lineWidth > 1) {
+        PlotThick();
+    }
+}
 
 } // namespace
 
@@ -130,18 +158,7 @@ bool InitLine()
 
 void PlotPoint()
 {
-    const std::int16_t lineWidth = State().LineWidth;
-    if (lineWidth < 0) {
-        return;
-    }
-    if (lineWidth == 0) {
-        ShowMessage(kInvalidLineWidthPrompt);
-        return;
-    }
-    SetPixel(NumberOf(State().CurX), State().CurY);
-    if (lineWidth > 1) {
-        PlotThick();
-    }
+    PlotPointAt(NumberOf(State().CurX));
 }
 
 void PlotThick()
@@ -211,7 +228,7 @@ void SimpleLine()
         // for a vertical line whose slope is infinite.
         const double y = offset == 0.0 ? y0 : state.M * offset + y0;
         state.CurY = RoundToInteger(y);
-        PlotPoint();
+        PlotPointAt(column);
     }
 }
 
@@ -231,7 +248,7 @@ void DDALine()
         // Each column multiplies afresh, so no rounding error builds up.
         state.CurY = RoundToInteger(y0 + static_cast<double>(state.StepNo) * state.M);
         state.StepNo += 1;
-        PlotPoint();
+        PlotPointAt(column);
     }
 }
 
@@ -254,7 +271,7 @@ void BresenhamLine()
             p = RoundToInteger(static_cast<double>(p) +
                                2.0 * (static_cast<double>(state.DY) - state.DX));
         }
-        PlotPoint();
+        PlotPointAt(column);
     }
 }
 
