@@ -74,4 +74,10 @@ void PicArea::paintEvent(QPaintEvent* /*event*/)
     painter.drawImage(rect(), ImageOf(raster_));
 }
 
+// The area shows no focus mark, which would hide pixels, so a change of focus
+// leaves it as it is instead of repainting it as a QWidget does.
+void PicArea::focusInEvent(QFocusEvent* /*event*/) {}
+
+void PicArea::focusOutEvent(QFocusEvent* /*event*/) {}
+
 } // namespace pixmora

@@ -1,0 +1,118 @@
+// Renders the README's pictures: the main window after a thick line has been
+// drawn, and the open "Modify Data" dialog with the settings of that line.
+// It drives the windows as a user would, with keys and clicks, and writes
+// frm-line-draw.png and frm-input.png into the folder given as its argument.
+// Meant for Qt's offscreen platform, where no screen is needed.
+
+#include "surface/color.h"
+#include "ui/color_chooser.h"
+#include "ui/frm_line_draw.h"
+#include "ui/program_style.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using pixmora::Color;
+
+// Answers the drawing-colour swatch with a fixed colour, as if the user had picked it.
+class ReadyChooser : public pixmora::ColorChooser
+{
+public:
+    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
+    {
+        return pixmora::RGB(0, 0, 170);
+    }
+};
+
+template <typename Control> Control& Find(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (control == nullptr) {
+        std::fprintf(stderr, "render_docs: no control %s\n", name);
+        std::exit(1);
+    }
+    return *control;
+}
+
+void Retype(QLineEdit& box, const char* text)
+{
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, QLatin1String(text));
+}
+
+bool Save(QWidget& window, const QString& path)
+{
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "render_docs: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Sets the line (20,40)-(380,220), 9 pixels thick, and leaves the dialog open
+// for its picture; then "Done".
+void EditLine(QDialog& dialog, const QString& picture, bool& saved)
+{
+    Retype(Find<QLineEdit>(dialog, "txtX0"), "20");
+    Retype(Find<QLineEdit>(dialog, "txtY0"), "40");
+    Retype(Find<QLineEdit>(dialog, "txtX1"), "380");
+    Retype(Find<QLineEdit>(dialog, "txtY1"), "220");
+    auto& slider = Find<QSlider>(dialog, "sliderWidth");
+    slider.setFocus();
+    QTest::keyClick(&slider, Qt::Key_PageUp);
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(&slider, Qt::Key_Right);
+    }
+    saved = Save(dialog, picture);
+    QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_docs <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    pixmora::UseProgramStyle();
+
+    pixmora::FrmLineDraw window(std::make_unique<ReadyChooser>());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "render_docs: the window is not shown\n");
+        return 1;
+    }
+
+    bool dialogSaved = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            std::fprintf(stderr, "render_docs: the dialog did not open\n");
+            std::exit(1);
+        }
+        EditLine(*dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
+    });
+    QTest::mouseClick(&Find<QLabel>(window, "lblStart"), Qt::LeftButton);
+
+    QTest::mouseClick(&Find<QWidget>(window, "picFG"), Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(window, "cmdDrawLine"), Qt::LeftButton);
+    QApplication::processEvents();
+    const bool windowSaved = Save(window, folder.filePath(QStringLiteral("frm-line-draw.png")));
+    return dialogSaved && windowSaved ? 0 : 1;
+}

@@ -1,0 +1,669 @@
+#include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "surface/qt/pic_area.h"
+#include "tests/ui/scripted_color_chooser.h"
+#include "ui/color_conversion.h"
+#include "ui/color_swatch.h"
+#include "ui/frm_line_draw.h"
+#include "ui/line_shape.h"
+#include "ui/program_style.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+using namespace pixmora;
+
+namespace {
+
+constexpr Color kRed = RGB(255, 0, 0);
+constexpr Color kBlue = RGB(0, 0, 255);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+long CountOf(const RasterSurface& raster, Color color)
+{
+    return std::count(raster.Pixels().begin(), raster.Pixels().end(), color);
+}
+
+// The pixels of the start-up line (0,0)-(100,100): column x, row 300 - x for
+// x = 1..100; its start point falls on row 300, just below the area.
+bool HasDefaultLine(const RasterSurface& raster, Color color)
+{
+    for (int x = 1; x <= 100; ++x) {
+        if (raster.Pixel(x, 300 - x) != color) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Columns inside a label's border that hold a pixel much darker than its background.
+int InkColumns(QLabel& label)
+{
+    const QImage image = label.grab(label.contentsRect()).toImage();
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+class FrmLineDrawTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithTheLayoutCaptionsAndAnEmptyArea();
+    void loadSetsTheDefaults();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void linesAreDrawnWhereTheLayoutPutsThem_data();
+    void linesAreDrawnWhereTheLayoutPutsThem();
+    void windowHasAFixedClientAreaAndOnlyACloseBox();
+    void fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme();
+    void captionsShowWholeWithALargeFont();
+
+    void drawButtonAndDrawLineGiveTheSamePixelsAndLinesAccumulate();
+    void oneDrawRepaintsTheAreaOnce();
+    void clearFillsTheAreaAndChangesNothingElse();
+    void backgroundChoiceFillsTheAreaAndItsSwatch();
+    void drawingColourChoiceAppliesToLaterPixelsOnly();
+    void cancelChangesNothing();
+    void swatchesAnswerSpaceAndEnter();
+    void slopeWarningIsAModalMessageBoxOwnedByTheWindow();
+
+    void focusMovesThroughTheFourControlsOnly();
+    void menusAreReachableByKeys_data();
+    void menusAreReachableByKeys();
+    void exitClosesTheWindowAtOnce();
+
+    void pointLabelsShowTextAsCharacters();
+    void pointLabelsTakeAnyText_data();
+    void pointLabelsTakeAnyText();
+    void thicknessPreviewFollows();
+
+    void settingsLabelsAndModifyOpenTheDialog_data();
+    void settingsLabelsAndModifyOpenTheDialog();
+
+private:
+    void OpenWindow();
+    template <typename Control> Control* Find(const char* name) const;
+    const RasterSurface& Raster() const { return Find<PicArea>("picArea")->Raster(); }
+    QImage GrabClient() const { return window_->centralWidget()->grab().toImage(); }
+    // Arms a step that runs once the next modal window has opened.
+    void WhenModalOpens(std::function<void(QWidget&)> step);
+
+    ScriptedColorChooser* chooser_ = nullptr;
+    std::unique_ptr<FrmLineDraw> window_;
+    std::unique_ptr<QTimer> modalWatch_;
+    bool modalStepRan_ = false;
+};
+
+void FrmLineDrawTest::initTestCase()
+{
+    UseProgramStyle();
+}
+
+void FrmLineDrawTest::init()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    OpenWindow();
+}
+
+void FrmLineDrawTest::cleanup()
+{
+    modalWatch_.reset();
+    window_.reset();
+    chooser_ = nullptr;
+    QApplication::setFont(QFont());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
+}
+
+void FrmLineDrawTest::OpenWindow()
+{
+    window_.reset();
+    auto chooser = std::make_unique<ScriptedColorChooser>();
+    chooser_ = chooser.get();
+    window_ = std::make_unique<FrmLineDraw>(std::move(chooser));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+template <typename Control> Control* FrmLineDrawTest::Find(const char* name) const
+{
+    auto* control = window_->findChild<Control*>(QLatin1String(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+void FrmLineDrawTest::WhenModalOpens(std::function<void(QWidget&)> step)
+{
+    modalStepRan_ = false;
+    modalWatch_ = std::make_unique<QTimer>();
+    connect(modalWatch_.get(), &QTimer::timeout, this, [this, step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        modalWatch_->stop();
+        modalStepRan_ = true;
+        step(*modal);
+    });
+    modalWatch_->start(0);
+}
+
+void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
+{
+    QCOMPARE(window_->objectName(), QStringLiteral("frmLineDraw"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Pixmora"));
+    QCOMPARE(Find<QLabel>("lblStart")->text(), QStringLiteral("(0,0)"));
+    QCOMPARE(Find<QLabel>("lblEnd")->text(), QStringLiteral("(100,100)"));
+    QCOMPARE(Find<QLabel>("lblWidth")->text(), QStringLiteral("1"));
+    QCOMPARE(Find<QLabel>("lblAlgorithm")->text(), QStringLiteral("Bresenham's Algorithm"));
+    QCOMPARE(Find<QLabel>("lblThickPrim")->text(), QStringLiteral("Pixel Replication"));
+    QCOMPARE(Find<QPushButton>("cmdDrawLine")->text(), QStringLiteral("&Draw"));
+    QCOMPARE(Find<LineShape>("lineThick")->BorderWidth(), 1);
+
+    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(Raster().ForeColor(), kBlack);
+    QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kLightGrey);
+    QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kBlack);
+    // What the screen shows, not only what is stored.
+    const QImage client = GrabClient();
+    QCOMPARE(client.pixelColor(16 + 200, 24 + 150), ToQColor(kLightGrey));
+    QCOMPARE(client.pixelColor(440 + 80, 8 + 24), ToQColor(kLightGrey));
+    QCOMPARE(client.pixelColor(440 + 80, 8 + 48), ToQColor(kBlack));
+    QCOMPARE(client.pixelColor(300, 340), QColor(Qt::white));
+}
+
+void FrmLineDrawTest::loadSetsTheDefaults()
+{
+    window_.reset();
+    DrawingState& state = modGlobals::drawingState;
+    state.X0 = std::string("x");
+    state.Y1 = -7;
+    state.LineWidth = 9;
+    state.AlgoCode = "A1";
+    state.PrimCode = "P2";
+    OpenWindow();
+    QCOMPARE(state.X0.ToNumber(), 0.0);
+    QCOMPARE(state.Y0.ToNumber(), 0.0);
+    QCOMPARE(state.X1.ToNumber(), 100.0);
+    QCOMPARE(state.Y1, std::int16_t{100});
+    QCOMPARE(state.LineWidth, std::int16_t{1});
+    QCOMPARE(state.AlgoCode, std::string("A3"));
+    QCOMPARE(state.PrimCode, std::string("P1"));
+}
+
+void FrmLineDrawTest::controlsSitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("inFrame1");
+    const auto row = [](const char* name, QRect geometry, bool inFrame1) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << inFrame1;
+    };
+    row("Frame1", {440, 8, 113, 289}, false);
+    row("cmdDrawLine", {488, 304, 65, 25}, false);
+    row("picArea", {16, 24, 400, 300}, false);
+    row("Label9", {392, 8, 49, 17}, false);
+    row("Label2", {432, 320, 33, 17}, false);
+    row("Label1", {0, 328, 25, 17}, false);
+    row("Label3", {0, 0, 33, 17}, false);
+    row("Label4", {8, 16, 49, 17}, true);
+    row("picBG", {56, 16, 49, 17}, true);
+    row("Label5", {8, 40, 49, 17}, true);
+    row("picFG", {56, 40, 49, 17}, true);
+    row("Label6", {8, 80, 49, 17}, true);
+    row("lblStart", {48, 80, 57, 17}, true);
+    row("Label7", {8, 112, 49, 17}, true);
+    row("lblEnd", {48, 112, 57, 17}, true);
+    row("Label8", {8, 152, 57, 17}, true);
+    row("lblWidth", {64, 152, 41, 17}, true);
+    row("lblAlgorithm", {8, 208, 97, 33}, true);
+    row("lblThickPrim", {8, 248, 97, 33}, true);
+}
+
+void FrmLineDrawTest::controlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, inFrame1);
+    const auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    const QWidget* parent = inFrame1 ? Find<QWidget>("Frame1") : window_->centralWidget();
+    QCOMPARE(control->parentWidget(), parent);
+}
+
+void FrmLineDrawTest::linesAreDrawnWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QPoint>("onLine");
+    QTest::addColumn<QPoint>("beside");
+    // A point in the middle of each line, in client coordinates, and one two
+    // pixels off it.
+    QTest::newRow("Line2") << QPoint(8, 172) << QPoint(10, 172);
+    QTest::newRow("Line1") << QPoint(216, 328) << QPoint(216, 330);
+    QTest::newRow("Line3") << QPoint(440 + 56, 8 + 72) << QPoint(440 + 56, 8 + 74);
+    QTest::newRow("Line4") << QPoint(440 + 56, 8 + 144) << QPoint(440 + 56, 8 + 146);
+    QTest::newRow("lineThick") << QPoint(440 + 56, 8 + 184) << QPoint(440 + 56, 8 + 186);
+    QTest::newRow("Line5") << QPoint(440 + 56, 8 + 200) << QPoint(440 + 56, 8 + 202);
+}
+
+void FrmLineDrawTest::linesAreDrawnWhereTheLayoutPutsThem()
+{
+    QFETCH(QPoint, onLine);
+    QFETCH(QPoint, beside);
+    const QImage client = GrabClient();
+    QCOMPARE(client.pixelColor(onLine), QColor(Qt::black));
+    QCOMPARE(client.pixelColor(beside), QColor(Qt::white));
+}
+
+void FrmLineDrawTest::windowHasAFixedClientAreaAndOnlyACloseBox()
+{
+    const QWidget* client = window_->centralWidget();
+    QCOMPARE(client->size(), QSize(562, 352));
+    QCOMPARE(client->y(), window_->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(window_->width(), 562);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+}
+
+void FrmLineDrawTest::fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme()
+{
+    window_.reset();
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(250, 250, 250));
+    QApplication::setPalette(dark);
+    OpenWindow();
+
+    for (const char* name : {"Label1", "Label4", "Label8", "Label9"}) {
+        const auto* label = Find<QLabel>(name);
+        QCOMPARE(label->palette().color(label->backgroundRole()), QColor(Qt::white));
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
+    }
+    // The settings labels keep the colours of a text field.
+    const auto* lblStart = Find<QLabel>("lblStart");
+    QCOMPARE(lblStart->palette().color(lblStart->backgroundRole()), dark.color(QPalette::Base));
+    QCOMPARE(lblStart->palette().color(lblStart->foregroundRole()), dark.color(QPalette::Text));
+    const QImage client = GrabClient();
+    QCOMPARE(client.pixelColor(440 + 10, 8 + 251), QColor(20, 20, 20));
+    QCOMPARE(client.pixelColor(440 + 110, 8 + 150), QColor(Qt::white));
+}
+
+void FrmLineDrawTest::captionsShowWholeWithALargeFont()
+{
+    window_.reset();
+    QFont large = QApplication::font();
+    large.setPointSize(20);
+    QApplication::setFont(large);
+    OpenWindow();
+
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        const QRect room = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(
+            room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(room.contains(text), qPrintable(label->objectName()));
+    }
+    const auto* draw = Find<QPushButton>("cmdDrawLine");
+    QVERIFY(draw->fontMetrics().horizontalAdvance(QStringLiteral("Draw")) < draw->width());
+}
+
+void FrmLineDrawTest::drawButtonAndDrawLineGiveTheSamePixelsAndLinesAccumulate()
+{
+    DrawingState& state = modGlobals::drawingState;
+    const auto drawTwoLines = [&](const std::function<void()>& draw) {
+        SetDefaults();
+        draw();
+        state.Y0 = 50.0;
+        state.Y1 = 50;
+        draw();
+    };
+
+    drawTwoLines([this] { QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton); });
+    QVERIFY(HasDefaultLine(Raster(), kBlack));
+    for (int x = 0; x <= 100; ++x) {
+        QCOMPARE(Raster().Pixel(x, 250), kBlack);
+    }
+    QCOMPARE(CountOf(Raster(), kBlack), 100 + 101 - 1); // they cross at (50,50)
+    const std::vector<Color> byButton = Raster().Pixels();
+
+    Find<QAction>("mnuClear")->trigger();
+    drawTwoLines([this] { Find<QAction>("mnuLine")->trigger(); });
+    QVERIFY(Raster().Pixels() == byButton);
+}
+
+void FrmLineDrawTest::oneDrawRepaintsTheAreaOnce()
+{
+    auto* picArea = Find<PicArea>("picArea");
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    picArea->installEventFilter(&counter);
+    modGlobals::drawingState.LineWidth = 15;
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    QTRY_VERIFY(counter.count > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.count, 1);
+    // And the screen shows what was drawn.
+    QCOMPARE(GrabClient().pixelColor(16 + 50, 24 + 250), QColor(Qt::black));
+}
+
+void FrmLineDrawTest::clearFillsTheAreaAndChangesNothingElse()
+{
+    chooser_->Answer(kBlue);
+    QTest::mouseClick(Find<ColorSwatch>("picBG"), Qt::LeftButton);
+    chooser_->Answer(kRed);
+    QTest::mouseClick(Find<ColorSwatch>("picFG"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    QVERIFY(HasDefaultLine(Raster(), kRed));
+
+    Find<QAction>("mnuClear")->trigger();
+    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(Raster().ForeColor(), kRed);
+    QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
+    QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kRed);
+    QCOMPARE(modGlobals::drawingState.X1.ToNumber(), 100.0);
+    QCOMPARE(Find<QLabel>("lblEnd")->text(), QStringLiteral("(100,100)"));
+    QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
+}
+
+void FrmLineDrawTest::backgroundChoiceFillsTheAreaAndItsSwatch()
+{
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    chooser_->Answer(kBlue);
+    QTest::mouseClick(Find<ColorSwatch>("picBG"), Qt::LeftButton);
+
+    QCOMPARE(chooser_->OpenedOn(), std::vector<Color>{kBlack});
+    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(Raster().BackColor(), kBlue);
+    QCOMPARE(Raster().ForeColor(), kBlack);
+    QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
+    QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kBlack);
+    QCOMPARE(GrabClient().pixelColor(440 + 80, 8 + 24), ToQColor(kBlue));
+}
+
+void FrmLineDrawTest::drawingColourChoiceAppliesToLaterPixelsOnly()
+{
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    chooser_->Answer(kRed);
+    QTest::mouseClick(Find<ColorSwatch>("picFG"), Qt::LeftButton);
+
+    QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kRed);
+    QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kLightGrey);
+    QVERIFY(HasDefaultLine(Raster(), kBlack));
+    modGlobals::drawingState.Y0 = 50.0;
+    modGlobals::drawingState.Y1 = 50;
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    QCOMPARE(Raster().Pixel(10, 250), kRed);
+    QCOMPARE(Raster().Pixel(10, 290), kBlack);
+
+    // The chooser opens on the colour chosen last, through either swatch.
+    chooser_->Answer(std::nullopt);
+    QTest::mouseClick(Find<ColorSwatch>("picBG"), Qt::LeftButton);
+    QCOMPARE(chooser_->OpenedOn(), (std::vector<Color>{kBlack, kRed}));
+}
+
+void FrmLineDrawTest::cancelChangesNothing()
+{
+    chooser_->Answer(kBlue);
+    QTest::mouseClick(Find<ColorSwatch>("picFG"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    const std::vector<Color> drawing = Raster().Pixels();
+    const auto windows = QApplication::topLevelWidgets().size();
+
+    for (const char* swatch : {"picBG", "picFG"}) {
+        chooser_->Answer(std::nullopt);
+        QTest::mouseClick(Find<ColorSwatch>(swatch), Qt::LeftButton);
+        QVERIFY(Raster().Pixels() == drawing);
+        QCOMPARE(Raster().ForeColor(), kBlue);
+        QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kLightGrey);
+        QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kBlue);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+    QCOMPARE(chooser_->OpenedOn(), (std::vector<Color>{kBlack, kBlue, kBlue}));
+}
+
+void FrmLineDrawTest::swatchesAnswerSpaceAndEnter()
+{
+    auto* picBG = Find<ColorSwatch>("picBG");
+    auto* picFG = Find<ColorSwatch>("picFG");
+    picBG->setFocus();
+    chooser_->Answer(kBlue);
+    QTest::keyClick(picBG, Qt::Key_Space);
+    QCOMPARE(picBG->BackColor(), kBlue);
+    picFG->setFocus();
+    chooser_->Answer(kRed);
+    QTest::keyClick(picFG, Qt::Key_Return);
+    QCOMPARE(picFG->BackColor(), kRed);
+    QCOMPARE(Raster().ForeColor(), kRed);
+}
+
+void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
+{
+    modGlobals::drawingState.X1 = 50.0; // slope 2
+    QString text;
+    WhenModalOpens([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->parentWidget(), window_.get());
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Pixmora"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(Raster().Pixel(1, 298), kLightGrey); // shown before the first pixel
+        text = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    QVERIFY(modalStepRan_);
+    QCOMPARE(text, QStringLiteral("Value of m < 0 or > 1\nMay Not Work Properly!!!"));
+    // Drawing goes on once the box is dismissed.
+    QVERIFY(CountOf(Raster(), kBlack) > 0);
+}
+
+void FrmLineDrawTest::focusMovesThroughTheFourControlsOnly()
+{
+    const QList<QWidget*> chain{Find<QWidget>("picArea"), Find<QWidget>("cmdDrawLine"),
+                                Find<QWidget>("picBG"), Find<QWidget>("picFG")};
+    QCOMPARE(QApplication::focusWidget(), chain[0]);
+    for (int step = 1; step <= chain.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chain[step % chain.size()]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), chain[3]);
+
+    for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+        const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+                              widget->window() == window_.get() && widget->isVisible();
+        QCOMPARE(takesTab, chain.contains(widget));
+    }
+}
+
+void FrmLineDrawTest::menusAreReachableByKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("item");
+    // Alt+F opens the menu bar; the arrows walk it; an item's access key picks it.
+    QTest::newRow("Frame > Clear") << QList<int>{Qt::Key_C} << QStringLiteral("mnuClear");
+    QTest::newRow("Data > Modify")
+        << QList<int>{Qt::Key_Right, Qt::Key_M} << QStringLiteral("mnuModify");
+    QTest::newRow("Draw > Line") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_L}
+                                 << QStringLiteral("mnuLine");
+    QTest::newRow("Draw > Line by Enter")
+        << QList<int>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << QStringLiteral("mnuLine");
+}
+
+void FrmLineDrawTest::menusAreReachableByKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, item);
+    bool triggered = false;
+    connect(window_->findChild<QAction*>(item), &QAction::triggered, this,
+            [&] { triggered = true; });
+    // Data > Modify opens the dialog: close it as soon as it is open.
+    WhenModalOpens([](QWidget& modal) { modal.close(); });
+
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    for (const int key : keys) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QTest::keyClick(popup, static_cast<Qt::Key>(key));
+    }
+    QTRY_VERIFY(triggered);
+    QCOMPARE(modalStepRan_, item == QLatin1String("mnuModify"));
+    if (item == QLatin1String("mnuLine")) {
+        QVERIFY(HasDefaultLine(Raster(), kBlack));
+    }
+}
+
+void FrmLineDrawTest::exitClosesTheWindowAtOnce()
+{
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    Find<QAction>("mnuExit")->trigger();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void FrmLineDrawTest::pointLabelsShowTextAsCharacters()
+{
+    auto* lblStart = Find<QLabel>("lblStart");
+    window_->SetStartCaption(QStringLiteral("1"));
+    const int one = InkColumns(*lblStart);
+    window_->SetStartCaption(QStringLiteral("<b>1</b>"));
+    QCOMPARE(lblStart->text(), QStringLiteral("<b>1</b>"));
+    // Eight characters leave far more ink than a bold "1" would.
+    QVERIFY(InkColumns(*lblStart) > 3 * one);
+    for (const char* name : {"lblEnd", "lblWidth", "lblAlgorithm", "lblThickPrim"}) {
+        QCOMPARE(Find<QLabel>(name)->textFormat(), Qt::PlainText);
+    }
+}
+
+void FrmLineDrawTest::pointLabelsTakeAnyText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("image markup") << QStringLiteral("(<img src=\"file:///etc/passwd\">,0)");
+    QTest::newRow("control characters") << QString::fromUtf8("(\t\x01\x1b[2J\r\n,\x7f)");
+    QTest::newRow("right to left") << QString::fromUtf8("(\u05e9\u05dc\u05d5\u05dd,\u202e12)");
+    QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('9'));
+    QTest::newRow("empty") << QString();
+}
+
+void FrmLineDrawTest::pointLabelsTakeAnyText()
+{
+    QFETCH(QString, caption);
+    window_->SetStartCaption(caption);
+    window_->SetEndCaption(caption);
+    QCOMPARE(Find<QLabel>("lblStart")->text(), caption);
+    QCOMPARE(Find<QLabel>("lblEnd")->text(), caption);
+    QVERIFY(!GrabClient().isNull());
+    QCOMPARE(Find<QLabel>("lblStart")->geometry(), QRect(48, 80, 57, 17));
+}
+
+void FrmLineDrawTest::thicknessPreviewFollows()
+{
+    const auto darkRowsAt = [this](int x) {
+        const QImage client = GrabClient();
+        int rows = 0;
+        for (int y = 8 + 170; y <= 8 + 198; ++y) {
+            rows += client.pixelColor(440 + x, y) == QColor(Qt::black) ? 1 : 0;
+        }
+        return rows;
+    };
+    QCOMPARE(darkRowsAt(56), 1);
+    for (const int width : {15, 2, 1}) {
+        window_->SetThicknessPreview(width);
+        QCOMPARE(darkRowsAt(56), width);
+    }
+    QCOMPARE(Find<QLabel>("lblWidth")->text(), QStringLiteral("1"));
+}
+
+void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog_data()
+{
+    QTest::addColumn<QString>("source");
+    for (const char* name :
+         {"lblStart", "lblEnd", "lblWidth", "lblAlgorithm", "lblThickPrim", "mnuModify"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
+{
+    QFETCH(QString, source);
+    WhenModalOpens([this](QWidget& modal) {
+        QCOMPARE(modal.objectName(), QStringLiteral("frmInput"));
+        QCOMPARE(modal.parentWidget(), window_.get());
+        QCOMPARE(modal.windowModality(), Qt::ApplicationModal);
+        // Each opening shows the same, current state.
+        QCOMPARE(modal.findChild<QLineEdit*>(QStringLiteral("txtX0"))->text(), QStringLiteral("0"));
+        QCOMPARE(modal.findChild<QLineEdit*>(QStringLiteral("txtY1"))->text(),
+                 QStringLiteral("100"));
+        QCOMPARE(modal.findChild<QSlider*>(QStringLiteral("sliderWidth"))->value(), 1);
+        QVERIFY(modal.findChild<QRadioButton*>(QStringLiteral("optAlgo2"))->isChecked());
+        modal.close();
+    });
+    if (source.startsWith(QLatin1String("lbl"))) {
+        QTest::mouseClick(window_->findChild<QLabel*>(source), Qt::LeftButton);
+    } else {
+        window_->findChild<QAction*>(source)->trigger();
+    }
+    QVERIFY(modalStepRan_);
+    QVERIFY(window_->findChildren<QDialog*>().isEmpty());
+    // Nothing is drawn when it closes.
+    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+}
+
+QTEST_MAIN(FrmLineDrawTest)
+#include "frm_line_draw_test.moc"

@@ -1,0 +1,280 @@
+#include "ui/frm_line_draw.h"
+
+#include "engine/drawing_state.h"
+#include "surface/qt/pic_area.h"
+#include "ui/caption_font.h"
+#include "ui/color_swatch.h"
+#include "ui/command_button.h"
+#include "ui/frm_input.h"
+#include "ui/line_shape.h"
+#include "ui/settings_label.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace pixmora {
+
+namespace {
+
+constexpr QSize kClientSize(562, 352);
+
+// The client area and the settings panel have a white background of their
+// own, so what is drawn on them directly is black whatever the desktop's
+// colours: it must stay readable on white under a dark theme too.
+QPalette BlackOnWhite(QPalette palette)
+{
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+template <typename Control> Control* Named(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A descriptive label: left-aligned black text on the white background.
+QLabel* DescriptiveLabel(const char* name, const char* caption, QRect geometry, QWidget* parent)
+{
+    auto* label = Named(new QLabel(parent), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QLatin1String(caption));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+LineShape* NamedLine(const char* name, QPoint from, QPoint to, QWidget* parent)
+{
+    auto* line = new LineShape(from, to, parent);
+    line->setObjectName(QLatin1String(name));
+    return line;
+}
+
+} // namespace
+
+FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
+    : QMainWindow(parent), cdInput_(std::move(cdInput))
+{
+    setObjectName(QStringLiteral("frmLineDraw"));
+    setWindowTitle(QStringLiteral("Pixmora"));
+    // A fixed single border: a title bar with only the close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    BuildMenuBar();
+    BuildClientArea();
+    // The window is as large as the menu bar and the client area, and no larger or smaller.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetTabOrder();
+    ConnectHandlers();
+    binding_.emplace(*picArea_, messages_);
+    Load();
+}
+
+FrmLineDraw::~FrmLineDraw() = default;
+
+void FrmLineDraw::BuildMenuBar()
+{
+    mnuFrame_ = menuBar()->addMenu(QStringLiteral("&Frame"));
+    mnuFrame_->setObjectName(QStringLiteral("mnuFrame"));
+    mnuClear_ = mnuFrame_->addAction(QStringLiteral("&Clear"));
+    mnuClear_->setObjectName(QStringLiteral("mnuClear"));
+    mnuExit_ = mnuFrame_->addAction(QStringLiteral("E&xit"));
+    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuData_ = menuBar()->addMenu(QStringLiteral("&Data"));
+    mnuData_->setObjectName(QStringLiteral("mnuData"));
+    mnuModify_ = mnuData_->addAction(QStringLiteral("&Modify"));
+    mnuModify_->setObjectName(QStringLiteral("mnuModify"));
+
+    mnuDraw_ = menuBar()->addMenu(QStringLiteral("&Draw"));
+    mnuDraw_->setObjectName(QStringLiteral("mnuDraw"));
+    mnuLine_ = mnuDraw_->addAction(QStringLiteral("&Line"));
+    mnuLine_->setObjectName(QStringLiteral("mnuLine"));
+}
+
+// The children in their stored order: each one lies above those before it.
+void FrmLineDraw::BuildClientArea()
+{
+    client_ = new QWidget(this);
+    client_->setFixedSize(kClientSize);
+    client_->setPalette(BlackOnWhite(client_->palette()));
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    BuildFrame1();
+    cmdDrawLine_ = Named(new CommandButton(QStringLiteral("&Draw"), client_), "cmdDrawLine",
+                         {488, 304, 65, 25});
+    picArea_ = new PicArea(client_);
+    picArea_->move(16, 24);
+    picArea_->setFocusPolicy(Qt::StrongFocus);
+    DescriptiveLabel("Label9", "(400,300)", {392, 8, 49, 17}, client_);
+    DescriptiveLabel("Label2", "X-Axis", {432, 320, 33, 17}, client_);
+    NamedLine("Line2", {8, 328}, {8, 16}, client_);
+    NamedLine("Line1", {8, 328}, {424, 328}, client_);
+    DescriptiveLabel("Label1", "(0,0)", {0, 328, 25, 17}, client_);
+    DescriptiveLabel("Label3", "Y-Axis", {0, 0, 33, 17}, client_);
+
+    // Every caption must show whole at the fixed sizes: a large desktop font
+    // gives way to a smaller one rather than move a control.
+    FitCaptionFont(*client_);
+    picArea_->setFocus();
+}
+
+void FrmLineDraw::BuildFrame1()
+{
+    auto* frame = Named(new QFrame(client_), "Frame1", {440, 8, 113, 289});
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+
+    DescriptiveLabel("Label4", "BG Color:", {8, 16, 49, 17}, frame);
+    picBG_ = Named(new ColorSwatch(kLightGrey, frame), "picBG", {56, 16, 49, 17});
+    DescriptiveLabel("Label5", "FG Color:", {8, 40, 49, 17}, frame);
+    picFG_ = Named(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
+    NamedLine("Line3", {0, 72}, {112, 72}, frame);
+    DescriptiveLabel("Label6", "(X0, Y0)", {8, 80, 49, 17}, frame);
+    lblStart_ =
+        Named(new SettingsLabel(QStringLiteral("(0,0)"), frame), "lblStart", {48, 80, 57, 17});
+    DescriptiveLabel("Label7", "(X1, Y1)", {8, 112, 49, 17}, frame);
+    lblEnd_ =
+        Named(new SettingsLabel(QStringLiteral("(100,100)"), frame), "lblEnd", {48, 112, 57, 17});
+    NamedLine("Line4", {0, 144}, {112, 144}, frame);
+    DescriptiveLabel("Label8", "Thickness:", {8, 152, 57, 17}, frame);
+    lblWidth_ = Named(new SettingsLabel(QStringLiteral("1"), frame), "lblWidth", {64, 152, 41, 17});
+    lineThick_ = NamedLine("lineThick", {8, 184}, {104, 184}, frame);
+    NamedLine("Line5", {0, 200}, {112, 200}, frame);
+    lblAlgorithm_ = Named(new SettingsLabel(QStringLiteral("Bresenham's Algorithm"), frame),
+                          "lblAlgorithm", {8, 208, 97, 33});
+    lblThickPrim_ = Named(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
+                          "lblThickPrim", {8, 248, 97, 33});
+}
+
+// Only the drawing area, the Draw button and the two swatches take the focus.
+void FrmLineDraw::SetTabOrder()
+{
+    setTabOrder(picArea_, cmdDrawLine_);
+    setTabOrder(cmdDrawLine_, picBG_);
+    setTabOrder(picBG_, picFG_);
+}
+
+void FrmLineDraw::ConnectHandlers()
+{
+    connect(cmdDrawLine_, &QPushButton::clicked, this, &FrmLineDraw::CmdDrawLineClick);
+    connect(mnuLine_, &QAction::triggered, this, &FrmLineDraw::MnuLineClick);
+    for (SettingsLabel* label : {lblStart_, lblEnd_, lblWidth_, lblAlgorithm_, lblThickPrim_}) {
+        connect(label, &SettingsLabel::clicked, this, &FrmLineDraw::SettingsLabelClick);
+    }
+    connect(mnuModify_, &QAction::triggered, this, &FrmLineDraw::MnuModifyClick);
+    connect(mnuClear_, &QAction::triggered, this, &FrmLineDraw::MnuClearClick);
+    connect(mnuExit_, &QAction::triggered, this, &FrmLineDraw::MnuExitClick);
+    connect(picBG_, &ColorSwatch::clicked, this, &FrmLineDraw::PicBGClick);
+    connect(picFG_, &ColorSwatch::clicked, this, &FrmLineDraw::PicFGClick);
+}
+
+void FrmLineDraw::Load()
+{
+    SetDefaults();
+}
+
+void FrmLineDraw::CmdDrawLineClick()
+{
+    modLineDraw::DrawLine();
+}
+
+void FrmLineDraw::MnuLineClick()
+{
+    modLineDraw::DrawLine();
+}
+
+void FrmLineDraw::SettingsLabelClick()
+{
+    ShowInputDialog();
+}
+
+void FrmLineDraw::MnuModifyClick()
+{
+    ShowInputDialog();
+}
+
+void FrmLineDraw::MnuClearClick()
+{
+    picArea_->Cls();
+}
+
+void FrmLineDraw::MnuExitClick()
+{
+    close();
+}
+
+void FrmLineDraw::PicBGClick()
+{
+    if (const auto color = ChooseColor()) {
+        picArea_->SetBackColor(*color);
+        picBG_->SetBackColor(*color);
+    }
+}
+
+void FrmLineDraw::PicFGClick()
+{
+    if (const auto color = ChooseColor()) {
+        picArea_->SetForeColor(*color);
+        picFG_->SetBackColor(*color);
+    }
+}
+
+// Opens the chooser on its current colour. Cancel gives nothing, and the
+// caller then changes nothing.
+std::optional<Color> FrmLineDraw::ChooseColor()
+{
+    const auto chosen = cdInput_->ShowColor(cdInputColor_, *this);
+    if (chosen) {
+        cdInputColor_ = *chosen;
+    }
+    return chosen;
+}
+
+// A dialog of its own for each opening, owned by this window so that it stays
+// above it; it is gone when this returns.
+void FrmLineDraw::ShowInputDialog()
+{
+    FrmInput dialog(*this, this);
+    dialog.exec();
+}
+
+void FrmLineDraw::SetStartCaption(const QString& caption)
+{
+    lblStart_->setText(caption);
+}
+
+void FrmLineDraw::SetEndCaption(const QString& caption)
+{
+    lblEnd_->setText(caption);
+}
+
+void FrmLineDraw::SetWidthCaption(const QString& caption)
+{
+    lblWidth_->setText(caption);
+}
+
+void FrmLineDraw::SetAlgorithmCaption(const QString& caption)
+{
+    lblAlgorithm_->setText(caption);
+}
+
+void FrmLineDraw::SetPrimitiveCaption(const QString& caption)
+{
+    lblThickPrim_->setText(caption);
+}
+
+void FrmLineDraw::SetThicknessPreview(int width)
+{
+    lineThick_->SetBorderWidth(width);
+}
+
+} // namespace pixmora

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/line_draw.h"
+#include "surface/color.h"
+#include "ui/color_chooser.h"
+#include "ui/line_settings_view.h"
+#include "ui/modal_message_box.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QMenu;
+
+namespace pixmora {
+
+class ColorSwatch;
+class CommandButton;
+class LineShape;
+class PicArea;
+class SettingsLabel;
+
+// The main window: the drawing area with its axes, the settings panel with the
+// current line settings and the two colours, the Draw button and the menu bar.
+// It keeps no data of its own: the settings live in the drawing state, the
+// colours in the drawing area. Its handlers only pass the user's actions on.
+class FrmLineDraw : public QMainWindow, public LineSettingsView
+{
+    Q_OBJECT
+
+public:
+    // The chooser answers the two colour swatches; the program passes the
+    // system's colour dialog, tests one that answers by itself.
+    explicit FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent = nullptr);
+    ~FrmLineDraw() override;
+
+    void SetStartCaption(const QString& caption) override;
+    void SetEndCaption(const QString& caption) override;
+    void SetWidthCaption(const QString& caption) override;
+    void SetAlgorithmCaption(const QString& caption) override;
+    void SetPrimitiveCaption(const QString& caption) override;
+    void SetThicknessPreview(int width) override;
+
+private:
+    void BuildClientArea();
+    void BuildFrame1();
+    void BuildMenuBar();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void Load();
+
+    void CmdDrawLineClick();
+    void MnuLineClick();
+    void SettingsLabelClick();
+    void MnuModifyClick();
+    void MnuClearClick();
+    void MnuExitClick();
+    void PicBGClick();
+    void PicFGClick();
+
+    void ShowInputDialog();
+    std::optional<Color> ChooseColor();
+
+    std::unique_ptr<ColorChooser> cdInput_;
+    // The chooser's current colour: the one chosen last through either swatch.
+    Color cdInputColor_ = kBlack;
+
+    QWidget* client_ = nullptr;
+    CommandButton* cmdDrawLine_ = nullptr;
+    PicArea* picArea_ = nullptr;
+    ColorSwatch* picBG_ = nullptr;
+    ColorSwatch* picFG_ = nullptr;
+    SettingsLabel* lblStart_ = nullptr;
+    SettingsLabel* lblEnd_ = nullptr;
+    SettingsLabel* lblWidth_ = nullptr;
+    SettingsLabel* lblAlgorithm_ = nullptr;
+    SettingsLabel* lblThickPrim_ = nullptr;
+    LineShape* lineThick_ = nullptr;
+    QMenu* mnuFrame_ = nullptr;
+    QMenu* mnuData_ = nullptr;
+    QMenu* mnuDraw_ = nullptr;
+    QAction* mnuClear_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnuModify_ = nullptr;
+    QAction* mnuLine_ = nullptr;
+
+    ModalMessageBox messages_{*this};
+    // Binds picArea and the message boxes to the engine while the window lives.
+    std::optional<modLineDraw::Binding> binding_;
+};
+
+} // namespace pixmora
