@@ -218,9 +218,10 @@ TEST_P(LongLineTest, WidestLinesSetEveryShapeAndShowTheRightPixels)
 TEST_P(LongLineTest, BresenhamEqualsSixteenBitArithmeticWhereThatFits)
 {
     const std::optional<std::vector<LinePoint>> sixteenBit = Bresenham16(GetParam());
-    ASSERT_EQ(sixteenBit.has_value(), GetParam().fitsIn16Bits);
+    ASSERT_EQ(sixteenBit.has_value(), GetParam().fitsIn16Bits)
+        << "the table's lines beyond 16 bits must overflow there";
     if (!sixteenBit) {
-        GTEST_SKIP() << "16-bit arithmetic overflows on this line";
+        return;
     }
     SetUpLine("A3", 1, "P1");
 
