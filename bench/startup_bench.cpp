@@ -61,7 +61,7 @@ void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
                Figure::TargetKind::RatioAtMost, 1.2});
     table.Add({kStartup, "peak_rss_mib", "peak resident memory of that start", "MiB",
                Figure::TargetKind::RatioAtMost, 1.2});
-    const RunLength length{0.0, 21, 1};
+    const RunLength length{0.0, 31, 1};
     ApplyRunLength(benchmark::RegisterBenchmark(kStartup.c_str(), MeasureStartup,
                                                 std::string(PIXMORA_STARTUP_WINDOW)),
                    options, length);
