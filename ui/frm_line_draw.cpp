@@ -55,6 +55,18 @@ LineShape* NamedLine(const char* name, QPoint from, QPoint to, QWidget* parent)
     return line;
 }
 
+// Labels and lines are drawn on their container, so the frame, the button and
+// the picture boxes lie above them whatever their order: "(400,300)" leaves
+// the panel's border whole, and the drawing area its top row.
+void RaiseWindowedControls(QWidget& container)
+{
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(child) == nullptr && qobject_cast<LineShape*>(child) == nullptr) {
+            child->raise();
+        }
+    }
+}
+
 } // namespace
 
 FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
@@ -120,6 +132,7 @@ void FrmLineDraw::BuildClientArea()
     NamedLine("Line1", {8, 328}, {424, 328}, client_);
     DescriptiveLabel("Label1", "(0,0)", {0, 328, 25, 17}, client_);
     DescriptiveLabel("Label3", "Y-Axis", {0, 0, 33, 17}, client_);
+    RaiseWindowedControls(*client_);
 
     // Every caption must show whole at the fixed sizes: a large desktop font
     // gives way to a smaller one rather than move a control.
@@ -153,6 +166,7 @@ void FrmLineDraw::BuildFrame1()
                           "lblAlgorithm", {8, 208, 97, 33});
     lblThickPrim_ = Named(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
                           "lblThickPrim", {8, 248, 97, 33});
+    RaiseWindowedControls(*frame);
 }
 
 // Only the drawing area, the Draw button and the two swatches take the focus.
