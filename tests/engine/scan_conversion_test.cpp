@@ -1,3 +1,4 @@
+#include "tests/engine/code_test_name.h"
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/drawing_state_description.h"
 #include "tests/engine/line_walk.h"
@@ -139,7 +140,8 @@ TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest,
-                         ::testing::Values("", "A0", "A4", "a1", "a3", "A3 ", " A1", "A", "P1"));
+                         ::testing::Values("", "A0", "A4", "a1", "a3", "A3 ", " A1", "A", "P1"),
+                         CodeTestName);
 
 class DialogTextTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
 {

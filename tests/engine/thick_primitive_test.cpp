@@ -1,3 +1,4 @@
+#include "tests/engine/code_test_name.h"
 #include "tests/engine/drawing_fixture.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ TEST_P(PrimitiveChoiceTest, UnknownPrimCodeSetsOnlyTheCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PrimitiveChoiceTest,
-                         ::testing::Values("", "P0", "P3", "p1", "p2", "P1 ", "A1"));
+                         ::testing::Values("", "P0", "P3", "p1", "p2", "P1 ", "A1"), CodeTestName);
 
 TEST_F(ThickPointTest, WidthOneNeverAsksForAPrimitive)
 {
