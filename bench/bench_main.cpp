@@ -5,8 +5,11 @@
 #include <fstream>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 namespace pixmora::bench {
+
+namespace {
 
 BenchOptions TakeBenchOptions(int& argc, char** argv)
 {
@@ -28,20 +31,15 @@ BenchOptions TakeBenchOptions(int& argc, char** argv)
     return options;
 }
 
-void ApplyRunLength(benchmark::internal::Benchmark* benchmark, const BenchOptions& options,
-                    RunLength length)
+// The arguments with Google Benchmark's switch for interleaving in front, so
+// that one given on the command line still wins.
+std::vector<char*> WithInterleaving(int argc, char** argv)
 {
-    benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
-    if (options.smoke) {
-        benchmark->Iterations(1)->Repetitions(1);
-        return;
-    }
-    if (length.iterations > 0) {
-        benchmark->Iterations(length.iterations);
-    } else {
-        benchmark->MinTime(length.minSeconds);
-    }
-    benchmark->Repetitions(length.repetitions)->ReportAggregatesOnly(true);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    arguments.push_back(nullptr);
+    return arguments;
 }
 
 int RunFigures(FigureTable& table, const BenchOptions& options)
@@ -61,6 +59,38 @@ int RunFigures(FigureTable& table, const BenchOptions& options)
         }
     }
     return table.AllRan() ? 0 : 1;
+}
+
+} // namespace
+
+void ApplyRunLength(benchmark::internal::Benchmark* benchmark, const BenchOptions& options,
+                    RunLength length)
+{
+    benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
+    if (options.smoke) {
+        benchmark->Iterations(1)->Repetitions(1);
+        return;
+    }
+    if (length.iterations > 0) {
+        benchmark->Iterations(length.iterations);
+    } else {
+        benchmark->MinTime(length.minSeconds);
+    }
+    benchmark->Repetitions(length.repetitions)->ReportAggregatesOnly(true);
+}
+
+int RunBenchProgram(int argc, char** argv, const FigureRegistration& registerFigures)
+{
+    std::vector<char*> arguments = WithInterleaving(argc, argv);
+    int count = static_cast<int>(arguments.size()) - 1;
+    const BenchOptions options = TakeBenchOptions(count, arguments.data());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 2;
+    }
+    FigureTable table;
+    registerFigures(table, options);
+    return RunFigures(table, options);
 }
 
 } // namespace pixmora::bench

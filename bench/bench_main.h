@@ -3,6 +3,7 @@
 #include "bench/figure_table.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <string>
 
 namespace pixmora::bench {
@@ -15,10 +16,6 @@ struct BenchOptions
     // Where the table rows go (appended); empty for standard output.
     std::string figuresOut;
 };
-
-// Takes --smoke and --figures-out=FILE out of the arguments, leaving the rest
-// for benchmark::Initialize.
-BenchOptions TakeBenchOptions(int& argc, char** argv);
 
 // How long a benchmark runs in a full run: at least `minSeconds` of measured
 // time per repetition (or exactly `iterations` iterations, when above 0), the
@@ -36,8 +33,14 @@ struct RunLength
 void ApplyRunLength(benchmark::internal::Benchmark* benchmark, const BenchOptions& options,
                     RunLength length);
 
-// Runs the registered benchmarks, then writes the table's rows. Returns the
-// program's exit status: 0 when every benchmark ran without an error.
-int RunFigures(FigureTable& table, const BenchOptions& options);
+// Registers a program's figures and their benchmarks.
+using FigureRegistration = std::function<void(FigureTable&, const BenchOptions&)>;
+
+// The whole of a benchmark program: takes --smoke and --figures-out=FILE from
+// the arguments and hands the rest to Google Benchmark, registers the figures,
+// runs the benchmarks with the repetitions of all of them interleaved (so that
+// drift on the machine reaches a figure and its floor alike), then writes the
+// table's rows. Returns the program's exit status: 0 when every benchmark ran.
+int RunBenchProgram(int argc, char** argv, const FigureRegistration& registerFigures);
 
 } // namespace pixmora::bench

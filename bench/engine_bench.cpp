@@ -148,7 +148,7 @@ void MeasureBareLoop(benchmark::State& state, const EngineCase& engineCase)
 
 void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
 {
-    const RunLength length{0.05, 5};
+    const RunLength length{0.05, 9};
     for (const EngineCase& engineCase : AllCases()) {
         const std::string name = engineCase.Name();
         table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::RatioAtMost, 3.0});
@@ -165,13 +165,5 @@ void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
 
 int main(int argc, char** argv)
 {
-    using namespace pixmora::bench;
-    const BenchOptions options = TakeBenchOptions(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    FigureTable table;
-    RegisterEngineFigures(table, options);
-    return RunFigures(table, options);
+    return pixmora::bench::RunBenchProgram(argc, argv, pixmora::bench::RegisterEngineFigures);
 }

@@ -110,18 +110,13 @@ void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, Mai
 int main(int argc, char** argv)
 {
     using namespace pixmora::bench;
-    const BenchOptions options = TakeBenchOptions(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
     QApplication app(argc, argv);
     MainWindowStart start;
     start.Window().show();
     if (!QTest::qWaitForWindowExposed(&start.Window())) {
         return 1;
     }
-    FigureTable table;
-    RegisterLatencyFigures(table, options, start);
-    return RunFigures(table, options);
+    return RunBenchProgram(argc, argv, [&start](FigureTable& table, const BenchOptions& options) {
+        RegisterLatencyFigures(table, options, start);
+    });
 }

@@ -1,7 +1,6 @@
 // Start-up time and peak resident memory of the program, against a minimal Qt
 // Widgets program that shows a window of the same size with a menu bar.
-// Each repetition starts the program once; the two programs' repetitions are
-// interleaved so that drift on the machine reaches both alike.
+// Each repetition starts the program once.
 
 #include "bench/bench_main.h"
 #include "bench/startup_run.h"
@@ -9,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace pixmora::bench {
 namespace {
@@ -70,30 +68,10 @@ void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
                    options, length);
 }
 
-// Google Benchmark's own switch for interleaving, on unless given otherwise.
-std::vector<char*> WithInterleaving(int argc, char** argv)
-{
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, interleave);
-    arguments.push_back(nullptr);
-    return arguments;
-}
-
 } // namespace
 } // namespace pixmora::bench
 
 int main(int argc, char** argv)
 {
-    using namespace pixmora::bench;
-    std::vector<char*> arguments = WithInterleaving(argc, argv);
-    int count = static_cast<int>(arguments.size()) - 1;
-    const BenchOptions options = TakeBenchOptions(count, arguments.data());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
-        return 2;
-    }
-    FigureTable table;
-    RegisterStartupFigures(table, options);
-    return RunFigures(table, options);
+    return pixmora::bench::RunBenchProgram(argc, argv, pixmora::bench::RegisterStartupFigures);
 }
