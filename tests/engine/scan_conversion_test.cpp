@@ -179,6 +179,21 @@ TEST_F(LineOnScreenTest, DefaultLineShowsFromColumnOneUpwards)
               Walk(1, 100, [](std::int64_t k) { return 1.0 + static_cast<double>(k); }));
 }
 
+// Columns with a fraction go to the pixel that contains them: column
+// floor(x), so -0.5 lies left of the area rather than in column 0.
+TEST_F(LineOnScreenTest, FractionalColumnsShowInThePixelThatContainsThem)
+{
+    SetLine("10.5", "5", "12.9", 5, "A3");
+    modLineDraw::DrawLine();
+    EXPECT_EQ(InkedPixels(), (std::vector<LinePoint>{{10, 5}, {11, 5}, {12, 5}}));
+
+    raster_.Cls();
+    SetLine("-0.5", "5", "-0.5", 5, "A3");
+    modLineDraw::DrawLine();
+    EXPECT_EQ(PlottedPoints().back(), (LinePoint{-0.5, 5}));
+    EXPECT_TRUE(InkedPixels().empty());
+}
+
 TEST_F(LineOnScreenTest, LinesAccumulate)
 {
     const auto diagonal = [](std::int64_t k) { return 1.0 + static_cast<double>(k); };
