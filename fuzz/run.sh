@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}/fuzz"
-fuzzers=(engine_fuzzer number_reader_fuzzer)
+fuzzers=(engine_fuzzer number_reader_fuzzer surface_fuzzer)
 
 ci=false
 if [[ "${1:-}" == "--ci" ]]; then
@@ -45,30 +45,40 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# The fuzzers are single-threaded, so they run side by side, one core each.
-pids=()
+# Each fuzzer is single-threaded: they run side by side, one core each, as
+# many at a time as there are cores. Each writes its exit status to a file.
+cores=$(nproc)
 for name in "${fuzzers[@]}"; do
+    while (($(jobs -rp | wc -l) >= cores)); do
+        wait -n || true
+    done
     corpus="$corpora/$name"
     mkdir -p "$corpus"
     for seed in "$root/fuzz/corpus/$name/"*; do
         [[ -e "$corpus/$(basename "$seed")" ]] || cp "$seed" "$corpus/"
     done
-    "$build/fuzz/$name" "$corpus" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
-        >"$build/$name.log" 2>&1 &
-    pids+=($!)
+    rm -f "$build/$name.status"
+    (
+        status=0
+        "$build/fuzz/$name" "$corpus" \
+            -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+            -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
+            >"$build/$name.log" 2>&1 || status=$?
+        echo "$status" >"$build/$name.status"
+    ) &
 done
+wait
 
 failed=()
-for i in "${!fuzzers[@]}"; do
-    name=${fuzzers[$i]}
-    if wait "${pids[$i]}"; then
-        echo "$name: no finding in ${seconds} s ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$build/$name.log" | grep -o '[0-9]*$') inputs)"
+for name in "${fuzzers[@]}"; do
+    log="$build/$name.log"
+    if [[ "$(cat "$build/$name.status")" == 0 ]]; then
+        inputs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || true)
+        echo "$name: no finding in $seconds s ($inputs inputs)"
     else
         failed+=("$name")
-        echo "$name: FINDING (log: $build/$name.log)"
-        tail -n 60 "$build/$name.log"
+        echo "$name: FINDING (log: $log)"
+        tail -n 60 "$log"
     fi
 done
 
