@@ -5,6 +5,7 @@
 #include "bench/bench_main.h"
 #include "bench/message_counter.h"
 #include "bench/pset_recorder.h"
+#include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
@@ -122,21 +123,23 @@ void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
     });
 }
 
+// The pixels the engine sets for a line, to check a loop that replays it.
+std::vector<Color> EnginePixels(MessageCounter& messages)
+{
+    RasterSurface area;
+    modLineDraw::Binding binding(area, messages);
+    modLineDraw::DrawLine();
+    return area.Pixels();
+}
+
 void MeasureBareLoop(benchmark::State& state, const EngineCase& engineCase)
 {
     MessageCounter messages;
     std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
     const std::size_t psets = calls.size();
     BarePixelLoop loop(std::move(calls));
-
-    // The floor must set exactly the pixels the engine sets.
-    RasterSurface area;
-    {
-        modLineDraw::Binding binding(area, messages);
-        modLineDraw::DrawLine();
-    }
     loop.Run();
-    if (loop.Pixels() != area.Pixels()) {
+    if (loop.Pixels() != EnginePixels(messages)) {
         state.SkipWithError("the bare loop sets other pixels than the engine");
         return;
     }
@@ -146,17 +149,47 @@ void MeasureBareLoop(benchmark::State& state, const EngineCase& engineCase)
     });
 }
 
-void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
+void MeasureSurfaceCalls(benchmark::State& state, const EngineCase& engineCase)
+{
+    MessageCounter messages;
+    std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
+    const std::size_t psets = calls.size();
+    SurfaceCallLoop loop(std::move(calls));
+    loop.Run();
+    if (loop.Area().Pixels() != EnginePixels(messages)) {
+        state.SkipWithError("the surface calls set other pixels than the engine");
+        return;
+    }
+    TimePerPSet(state, psets, [&loop] {
+        loop.Run();
+        benchmark::DoNotOptimize(loop.Area().Pixels().data());
+    });
+}
+
+void Register(const std::string& name, void (*measure)(benchmark::State&, const EngineCase&),
+              const EngineCase& engineCase, const BenchOptions& options)
 {
     const RunLength length{0.05, 9};
+    ApplyRunLength(benchmark::RegisterBenchmark(name.c_str(), measure, engineCase), options,
+                   length);
+}
+
+void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
+{
     for (const EngineCase& engineCase : AllCases()) {
         const std::string name = engineCase.Name();
         table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::RatioAtMost, 3.0});
-        ApplyRunLength(benchmark::RegisterBenchmark(name.c_str(), MeasureEngine, engineCase),
-                       options, length);
-        ApplyRunLength(
-            benchmark::RegisterBenchmark(FloorOf(name).c_str(), MeasureBareLoop, engineCase),
-            options, length);
+        Register(name, MeasureEngine, engineCase, options);
+        Register(FloorOf(name), MeasureBareLoop, engineCase, options);
+    }
+    // For reference: the part of the engine's time that the per-pixel calls
+    // through the drawing area take by themselves.
+    for (const Line& line : kLines) {
+        const EngineCase engineCase{&line, "A3", 1, ""};
+        const std::string name = "surface calls alone, " + line.name + " A3 w1";
+        table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::None, 0.0});
+        Register(name, MeasureSurfaceCalls, engineCase, options);
+        Register(FloorOf(name), MeasureBareLoop, engineCase, options);
     }
 }
 

@@ -14,6 +14,7 @@ struct Figure
     {
         RatioAtMost, // figure / floor <= limit
         ValueBelow,  // figure < limit, in the figure's unit
+        None,        // shown for reference only
     };
 
     std::string benchmark; // name the benchmark was registered under

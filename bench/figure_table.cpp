@@ -20,6 +20,9 @@ std::string Formatted(const std::optional<double>& value)
 
 std::string TargetText(const Figure& figure)
 {
+    if (figure.targetKind == Figure::TargetKind::None) {
+        return "(reference)";
+    }
     if (figure.targetKind == Figure::TargetKind::RatioAtMost) {
         return "<= " + Formatted(figure.targetLimit) + "x floor";
     }
