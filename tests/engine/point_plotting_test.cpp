@@ -82,6 +82,30 @@ TEST_F(PointPlottingTest, ReadsTheColourAnewForEveryPixel)
     EXPECT_EQ(colors, (std::vector<Color>{RGB(0, 0, 1), RGB(0, 0, 2), RGB(0, 0, 3)}));
 }
 
+// An area of another height: rows count from its own ScaleHeight, read for
+// every pixel, not from a fixed 300.
+class ShortSurface : public RecordingSurface
+{
+public:
+    float ScaleHeight() const override { return 200.0f; }
+};
+
+TEST_F(PointPlottingTest, RowsCountDownFromTheAreasOwnHeight)
+{
+    ShortSurface shortSurface;
+    const modLineDraw::Binding rebound{shortSurface, messages_};
+    SetLine(0.0, 10.0, 1.0, 11, "A3");
+    State().LineWidth = 2;
+
+    modLineDraw::DrawLine();
+
+    std::vector<float> rows;
+    for (const SurfaceCall& call : shortSurface.PSets()) {
+        rows.push_back(call.y);
+    }
+    EXPECT_EQ(rows, (std::vector<float>{190.0f, 191.0f, 189.0f, 190.0f}));
+}
+
 class SlopeWarningTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
 {
 };

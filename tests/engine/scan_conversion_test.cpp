@@ -179,6 +179,18 @@ TEST_F(LineOnScreenTest, DefaultLineShowsFromColumnOneUpwards)
               Walk(1, 100, [](std::int64_t k) { return 1.0 + static_cast<double>(k); }));
 }
 
+// Line y 300 is the top row, y 0 one row below the area.
+TEST_F(LineOnScreenTest, TopRowIsLineYThreeHundred)
+{
+    SetLine(5.0, 300.0, 6.0, 300, "A2");
+    modLineDraw::DrawLine();
+    SetLine(7.0, 0.0, 8.0, 0, "A2");
+    modLineDraw::DrawLine();
+
+    EXPECT_EQ(InkedPixels(), (std::vector<LinePoint>{{5, 300}, {6, 300}}));
+    EXPECT_EQ(raster_.Pixel(5, 0), kInk);
+}
+
 // Columns with a fraction go to the pixel that contains them: column
 // floor(x), so -0.5 lies left of the area rather than in column 0.
 TEST_F(LineOnScreenTest, FractionalColumnsShowInThePixelThatContainsThem)
