@@ -351,7 +351,8 @@ void FrmLineDrawTest::captionsShowWholeWithALargeFont()
     for (const QLabel* label : window_->findChildren<QLabel*>()) {
         const QRect room = label->contentsRect();
         const QRect text = label->fontMetrics().boundingRect(
-            room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+            room, static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
         QVERIFY2(room.contains(text), qPrintable(label->objectName()));
     }
     const auto* draw = Find<QPushButton>("cmdDrawLine");

@@ -1,0 +1,74 @@
+#include "surface/qt/pic_area.h"
+#include "ui/color_conversion.h"
+
+#include <QImage>
+#include <QTest>
+#include <set>
+
+using namespace pixmora;
+
+namespace {
+constexpr Color kRed = RGB(255, 0, 0);
+} // namespace
+
+// The drawing area on a high-DPI screen: every surface pixel becomes a block
+// of screen pixels in exactly its colour, with no smoothing between blocks.
+class PicAreaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsEachPixelAsACrispBlock_data();
+    void showsEachPixelAsACrispBlock();
+};
+
+void PicAreaTest::showsEachPixelAsACrispBlock_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+    QTest::newRow("1.5x") << 1.5;
+}
+
+void PicAreaTest::showsEachPixelAsACrispBlock()
+{
+    QFETCH(qreal, ratio);
+    PicArea picArea;
+    // A checkerboard corner and a lone pixel: the hardest cases for smoothing.
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            if ((x + y) % 2 == 0) {
+                picArea.PSet(static_cast<float>(x), static_cast<float>(y), kRed);
+            }
+        }
+    }
+    picArea.PSet(200.0f, 150.0f, kRed);
+
+    const QSize device = (QSizeF(400, 300) * ratio).toSize();
+    QImage screen(device, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::white);
+    picArea.render(&screen);
+
+    std::set<QRgb> colours;
+    for (int x = 0; x < screen.width(); ++x) {
+        for (int y = 0; y < screen.height(); ++y) {
+            colours.insert(screen.pixel(x, y));
+        }
+    }
+    QCOMPARE(colours, (std::set<QRgb>{ToQColor(kRed).rgb(), ToQColor(kLightGrey).rgb()}));
+    // Each surface pixel covers the screen pixels whose centres it contains.
+    const auto at = [&](qreal x, qreal y) {
+        return screen.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    };
+    QCOMPARE(at(200.5, 150.5), ToQColor(kRed));
+    QCOMPARE(at(199.5, 150.5), ToQColor(kLightGrey));
+    QCOMPARE(at(201.5, 150.5), ToQColor(kLightGrey));
+    QCOMPARE(at(200.5, 151.5), ToQColor(kLightGrey));
+    QCOMPARE(at(1.5, 0.5), ToQColor(kLightGrey));
+    QCOMPARE(at(1.5, 1.5), ToQColor(kRed));
+}
+
+QTEST_MAIN(PicAreaTest)
+#include "pic_area_test.moc"
