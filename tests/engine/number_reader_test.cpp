@@ -1,5 +1,6 @@
 #include "engine/number_reader.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"5.", 5.0}, NumberCase{"+1e2", 100.0}, NumberCase{"2.5E-1", 0.25},
                       NumberCase{"\t7\t", 7.0}, NumberCase{"012", 12.0}, NumberCase{"-0", -0.0},
                       NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0},
-                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1}),
+                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1},
+                      NumberCase{"1.7976931348623157e308", 1.7976931348623157e308}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"nan", std::nullopt}, NumberCase{"1e", std::nullopt},
                       NumberCase{"1e+", std::nullopt}, NumberCase{"1\n", std::nullopt},
                       NumberCase{"1 2", std::nullopt}, NumberCase{"--1", std::nullopt},
-                      NumberCase{"1e999", std::nullopt}, NumberCase{"\xd9\xa3", std::nullopt},
+                      NumberCase{"1e999", std::nullopt}, NumberCase{"1.8e308", std::nullopt},
+                      NumberCase{"\xd9\xa3", std::nullopt},
                       NumberCase{"\xc2\xa0"
                                  "1",
                                  std::nullopt},
@@ -157,6 +160,8 @@ TEST(ReadInteger16, ChecksTheRangeBeforeRoundingHalvesToEven)
     EXPECT_EQ(ReadInteger16("-32767.5"), -32768);
     EXPECT_FALSE(ReadInteger16("32767.4"));
     EXPECT_FALSE(ReadInteger16("-32768.5"));
+    EXPECT_FALSE(ReadInteger16("-32768.4"));
+    EXPECT_FALSE(ReadInteger16("32767.5"));
     EXPECT_FALSE(ReadInteger16("40000"));
     EXPECT_FALSE(ReadInteger16(""));
     EXPECT_FALSE(ReadInteger16("-"));
