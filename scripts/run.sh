@@ -10,4 +10,4 @@ bash "$root/scripts/install-deps.sh" run
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF
 cmake --build "$build" --target pixmora
-exec "$build/app/pixmora" "$@"
+exec "$build/app/pixmora"

@@ -216,6 +216,10 @@ void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
     QCOMPARE(client.pixelColor(440 + 80, 8 + 24), ToQColor(kLightGrey));
     QCOMPARE(client.pixelColor(440 + 80, 8 + 48), ToQColor(kBlack));
     QCOMPARE(client.pixelColor(300, 340), QColor(Qt::white));
+    // "(400,300)" reaches one column into the panel and one row into the
+    // area, but both lie above it.
+    QVERIFY(client.pixelColor(440, 16) != QColor(Qt::white));
+    QCOMPARE(client.pixelColor(400, 24), ToQColor(kLightGrey));
 }
 
 void FrmLineDrawTest::loadSetsTheDefaults()
