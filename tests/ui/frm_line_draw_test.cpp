@@ -133,6 +133,8 @@ private:
     ScriptedColorChooser* chooser_ = nullptr;
     std::unique_ptr<FrmLineDraw> window_;
     std::unique_ptr<QTimer> modalWatch_;
+    QFont desktopFont_;
+    QPalette desktopPalette_;
     bool modalStepRan_ = false;
 };
 
@@ -152,7 +154,8 @@ void FrmLineDrawTest::cleanup()
     modalWatch_.reset();
     window_.reset();
     chooser_ = nullptr;
-    QApplication::setFont(QFont());
+    QApplication::setFont(desktopFont_);
+    QApplication::setPalette(desktopPalette_);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
 }
