@@ -488,14 +488,22 @@ void FrmInputTest::optionsWriteAtOnce_data()
         << QStringList{"optPrimitive1"} << "A3"
         << "P2" << QStringList{"optAlgo2", "optPrimitive1"} << "Bresenham's Algorithm"
         << "Rectangular Pen";
+    QTest::newRow("DDA by the Up key")
+        << QStringList{"optAlgo2 Up"} << "A2"
+        << "P1" << QStringList{"optAlgo1", "optPrimitive0"} << "DDA Algorithm"
+        << "Pixel Replication";
+    QTest::newRow("rectangular pen by the Down key")
+        << QStringList{"optPrimitive0 Down"} << "A3"
+        << "P2" << QStringList{"optAlgo2", "optPrimitive1"} << "Bresenham's Algorithm"
+        << "Rectangular Pen";
     QTest::newRow("pen and Simple, then pixel replication")
         << QStringList{"optPrimitive1", "optAlgo0", "optPrimitive0"} << "A1"
         << "P1" << QStringList{"optAlgo0", "optPrimitive0"} << "Simple Algorithm"
         << "Pixel Replication";
 }
 
-// A click on an option sets its code and the main window's label at once, one
-// option per frame stays on, and the close box undoes nothing.
+// A click on an option, or an arrow key that moves to it, sets its code and the main window's label
+// at once, one option per frame stays on, and the close box undoes nothing.
 void FrmInputTest::optionsWriteAtOnce()
 {
     QFETCH(QStringList, clicks);
@@ -503,8 +511,18 @@ void FrmInputTest::optionsWriteAtOnce()
     QString primWhileOpen;
     QStringList checked;
     const Opening opening = Open([&](FrmInput& dialog) {
-        for (const QString& name : clicks) {
-            QTest::mouseClick(&Find<QRadioButton>(dialog, name), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        for (const QString& click : clicks) {
+            // "name" is a mouse click on the option, "name Up" the Up key on it.
+            const QStringList parts = click.split(QLatin1Char(' '));
+            auto& option = Find<QRadioButton>(dialog, parts[0]);
+            if (parts.size() == 1) {
+                QTest::mouseClick(&option, Qt::LeftButton);
+            } else {
+                option.setFocus();
+                QTest::keyClick(&option,
+                                parts[1] == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+            }
         }
         algoWhileOpen = view_.algorithm;
         primWhileOpen = view_.primitive;
