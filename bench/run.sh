@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and prints every figure beside its floor,
 # measured in the same run, with their ratio and the target.
-#   bash bench/run.sh           the full set (a few minutes)
+#   bash bench/run.sh           the full set (about a minute after the build)
 #   bash bench/run.sh --smoke   one iteration of each benchmark, to show that
 #                               they build and run; the figures mean nothing
 set -euo pipefail
@@ -15,6 +15,8 @@ case "${1:-}" in
     --smoke) mode_flags=(--smoke) ;;
     *) echo "usage: $0 [--smoke]" >&2; exit 2 ;;
 esac
+
+bash "$root/scripts/install-deps.sh" test
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPIXMORA_BUILD_BENCHMARKS=ON -DPIXMORA_BUILD_TESTS=OFF \
