@@ -1,10 +1,14 @@
 #include "bench/startup_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,13 +26,25 @@ std::string ErrorText(const std::string& what, int error)
     return what + ": " + std::strerror(error);
 }
 
-// Everything the program writes to standard output, until it closes it.
-std::string ReadAll(int fd)
+// No start takes this long; a program still running then is stuck.
+constexpr int kStartLimitMs = 30'000;
+
+// Everything the program writes to standard output until it closes it, or
+// nothing when it has not closed it within the limit.
+std::optional<std::string> ReadAll(int fd)
 {
     std::string text;
     char buffer[256];
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kStartLimitMs);
     for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd output{fd, POLLIN, 0};
+        const int ready = poll(&output, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (ready == 0) {
+            return std::nullopt;
+        }
+        const ssize_t count = ready > 0 ? read(fd, buffer, sizeof buffer) : -1;
         if (count > 0) {
             text.append(buffer, static_cast<std::size_t>(count));
         } else if (count == 0 || errno != EINTR) {
@@ -94,8 +110,11 @@ StartupRun RunUntilFirstPaint(const std::string& program)
         run.error = ErrorText("cannot start " + program, spawnError);
         return run;
     }
-    const std::string output = ReadAll(pipeFds[0]);
+    const std::optional<std::string> output = ReadAll(pipeFds[0]);
     close(pipeFds[0]);
+    if (!output) {
+        kill(pid, SIGKILL);
+    }
 
     int status = 0;
     rusage usage{};
@@ -105,7 +124,11 @@ StartupRun RunUntilFirstPaint(const std::string& program)
             return run;
         }
     }
-    const long long paintedAt = PaintedAt(output);
+    if (!output) {
+        run.error = program + " was not painted within " + std::to_string(kStartLimitMs) + " ms";
+        return run;
+    }
+    const long long paintedAt = PaintedAt(*output);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || paintedAt < startedAt) {
         run.error = program + " did not end normally after its first paint";
         return run;
