@@ -21,6 +21,7 @@
 #include "engine/line_draw.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/checking_surface.h"
+#include "fuzz/printable.h"
 #include "fuzz/prompt_recorder.h"
 #include "fuzz/require.h"
 #include "surface/raster_surface.h"
@@ -210,23 +211,6 @@ bool SameWorkingValues(const DrawingState& a, const DrawingState& b)
 {
     return SameBits(a.DX, b.DX) && a.DY == b.DY && SameBits(a.M, b.M) &&
            SameField(a.CurX, b.CurX) && a.CurY == b.CurY && a.StepNo == b.StepNo;
-}
-
-// Text with every byte outside printable ASCII written as \xNN.
-std::string Printable(const std::string& text)
-{
-    std::string printable;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-            printable += c;
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            printable += escaped;
-        }
-    }
-    return printable;
 }
 
 void PrintField(const char* name, const NumberOrText& field)

@@ -5,6 +5,7 @@
 
 #include "engine/number_or_text.h"
 #include "engine/number_reader.h"
+#include "fuzz/printable.h"
 #include "fuzz/require.h"
 
 #include <algorithm>
@@ -164,8 +165,8 @@ bool SameNumber(std::optional<double> a, std::optional<double> b)
 void Report(const char* what, std::string_view text, std::optional<double> got,
             std::optional<double> expected)
 {
-    std::fprintf(stderr, "text (%zu bytes): \"%.*s\"\n", text.size(),
-                 static_cast<int>(std::min<std::size_t>(text.size(), 200)), text.data());
+    std::fprintf(stderr, "text (%zu bytes): \"%s\"\n", text.size(),
+                 Printable(text.substr(0, 200)).c_str());
     std::fprintf(stderr, "read %s%.17g, expected %s%.17g\n", got ? "" : "(nothing) ",
                  got.value_or(0.0), expected ? "" : "(nothing) ", expected.value_or(0.0));
     Fail(what);
