@@ -1,6 +1,8 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/modal_answer.h"
+#include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -18,24 +20,6 @@
 
 namespace pixmora {
 namespace {
-
-class NoColorChooser : public ColorChooser
-{
-public:
-    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
-    {
-        return std::nullopt;
-    }
-};
-
-template <typename Child> Child& Find(QObject& parent, const QString& name)
-{
-    auto* child = parent.findChild<Child*>(name);
-    if (child == nullptr) {
-        qFatal("no %s", qPrintable(name));
-    }
-    return *child;
-}
 
 // The five settings labels of the window and its thickness preview, as shown.
 QStringList Settings(FrmLineDraw& window)

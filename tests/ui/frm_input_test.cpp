@@ -1,6 +1,7 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
@@ -48,15 +49,6 @@ DrawnLine DrawCurrentLine()
     const modLineDraw::Binding binding(surface, messages);
     modLineDraw::DrawLine();
     return {surface.Pixels(), messages.shown};
-}
-
-template <typename Control> Control& Find(QWidget& dialog, const QString& name)
-{
-    auto* control = dialog.findChild<Control*>(name);
-    if (control == nullptr) {
-        qFatal("the dialog has no %s", qPrintable(name));
-    }
-    return *control;
 }
 
 // Replaces a box's text the way a user does: select all, then type.

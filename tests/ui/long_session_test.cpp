@@ -1,6 +1,8 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/modal_answer.h"
+#include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -22,30 +24,11 @@
 namespace pixmora {
 namespace {
 
-// The swatches are never clicked here.
-class NoColorChooser : public ColorChooser
-{
-public:
-    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
-    {
-        return std::nullopt;
-    }
-};
-
 constexpr int kOpenings = 1000;
 constexpr int kLines = 10000;
 // Every so many lines one is steeper than the methods are written for, and
 // its slope warning is answered.
 constexpr int kSteepEvery = 100;
-
-template <typename Child> Child& Find(QObject& parent, const QString& name)
-{
-    auto* child = parent.findChild<Child*>(name);
-    if (child == nullptr) {
-        qFatal("no %s", qPrintable(name));
-    }
-    return *child;
-}
 
 QWidgetList Sorted(QWidgetList widgets)
 {

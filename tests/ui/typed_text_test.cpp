@@ -1,7 +1,9 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/modal_answer.h"
+#include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -18,24 +20,6 @@
 
 namespace pixmora {
 namespace {
-
-class NoColorChooser : public ColorChooser
-{
-public:
-    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
-    {
-        return std::nullopt;
-    }
-};
-
-template <typename Child> Child& Find(QObject& parent, const QString& name)
-{
-    auto* child = parent.findChild<Child*>(name);
-    if (child == nullptr) {
-        qFatal("no %s", qPrintable(name));
-    }
-    return *child;
-}
 
 const std::array<QString, 4> kBoxes{"txtX0", "txtY0", "txtX1", "txtY1"};
 
