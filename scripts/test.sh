@@ -24,7 +24,11 @@ echo "== Tests"
 configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# Every suite, the Qt Test ones included. Any report stops its test with a
+# failure: the build does not recover from undefined behaviour, ASan and UBSan
+# halt on the first error, and LeakSanitizer checks each test program at exit
+# (tests/lsan.supp lists what it lets pass, and why).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA_SANITIZE=ON
