@@ -127,6 +127,7 @@ std::string NotANumberPrompt(std::string_view field)
 }
 
 Binding::Binding(Surface& picArea, MessageBox& messages)
+    : previousPicArea_(boundPicArea), previousMessages_(boundMessages)
 {
     boundPicArea = &picArea;
     boundMessages = &messages;
@@ -134,8 +135,8 @@ Binding::Binding(Surface& picArea, MessageBox& messages)
 
 Binding::~Binding()
 {
-    boundPicArea = nullptr;
-    boundMessages = nullptr;
+    boundPicArea = previousPicArea_;
+    boundMessages = previousMessages_;
 }
 
 bool InitLine()

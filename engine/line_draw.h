@@ -32,6 +32,12 @@ public:
     ~Binding();
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
+
+private:
+    // What was bound before, bound again when this ends, so that bindings
+    // nest (a test drawing while a window holds its own, for one).
+    Surface* previousPicArea_;
+    MessageBox* previousMessages_;
 };
 
 // Runs the method that AlgoCode names: "A1" SimpleLine, "A2" DDALine,

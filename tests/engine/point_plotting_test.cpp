@@ -106,6 +106,24 @@ TEST_F(PointPlottingTest, RowsCountDownFromTheAreasOwnHeight)
     EXPECT_EQ(rows, (std::vector<float>{190.0f, 191.0f, 189.0f, 190.0f}));
 }
 
+// A binding made while another is in force is undone when it ends, and the
+// outer area takes the pixels again.
+TEST_F(PointPlottingTest, AnInnerBindingGivesTheAreaBackWhenItEnds)
+{
+    SetLine(0.0, 0.0, 1.0, 0, "A3");
+    {
+        RecordingSurface inner;
+        const modLineDraw::Binding rebound{inner, messages_};
+        modLineDraw::DrawLine();
+        EXPECT_EQ(inner.PSets().size(), 2U);
+    }
+    surface_.ClearCalls();
+
+    modLineDraw::DrawLine();
+
+    EXPECT_EQ(surface_.PSets().size(), 2U);
+}
+
 class SlopeWarningTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
 {
 };
