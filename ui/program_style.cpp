@@ -26,6 +26,17 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
+// Some desktops put an icon on the buttons of message boxes; Pixmora's
+// messages have a plain OK button on every desktop.
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+        return 0;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void UseProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);

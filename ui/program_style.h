@@ -6,7 +6,8 @@ namespace pixmora {
 
 // The look of Pixmora's windows: Qt's Fusion style, which lays out the same
 // on every desktop, with option-button circles small enough for the 13-pixel
-// option buttons of the line data dialog. The colours stay the desktop's.
+// option buttons of the line data dialog and message-box buttons without
+// icons. The colours stay the desktop's.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Makes ProgramStyle the application's style; the program calls it at start,

@@ -508,6 +508,7 @@ void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QVERIFY(box->button(QMessageBox::Ok)->icon().isNull());
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(Raster().Pixel(1, 298), kLightGrey); // shown before the first pixel
         text = box->text();
