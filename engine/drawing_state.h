@@ -23,12 +23,12 @@ struct DrawingState
 
     // Working values, kept from one line to the next. The integers are 64-bit
     // so that no line whose points lie in -32768..32767 overflows them.
-    double DX = 0.0;          // X1 - X0
-    std::int64_t DY = 0;      // Y1 - Y0, rounded halves to even
-    double M = 0.0;           // slope DY / DX
-    NumberOrText CurX;        // x of the current point
-    std::int64_t CurY = 0;    // y of the current point
-    std::int64_t StepNo = 0;  // step counter of the DDA
+    double DX = 0.0;         // X1 - X0
+    std::int64_t DY = 0;     // Y1 - Y0, rounded halves to even
+    double M = 0.0;          // slope DY / DX
+    NumberOrText CurX;       // x of the current point
+    std::int64_t CurY = 0;   // y of the current point
+    std::int64_t StepNo = 0; // step counter of the DDA
 };
 
 // Fills the settings with the start-up line (0,0)-(100,100), thickness 1,

@@ -19,8 +19,17 @@ constexpr Color RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     return Color{red} | (Color{green} << 8) | (Color{blue} << 16);
 }
 
-constexpr std::uint8_t RedOf(Color color) { return static_cast<std::uint8_t>(color & 0xFF); }
-constexpr std::uint8_t GreenOf(Color color) { return static_cast<std::uint8_t>((color >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Color color) { return static_cast<std::uint8_t>((color >> 16) & 0xFF); }
+constexpr std::uint8_t RedOf(Color color)
+{
+    return static_cast<std::uint8_t>(color & 0xFF);
+}
+constexpr std::uint8_t GreenOf(Color color)
+{
+    return static_cast<std::uint8_t>((color >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(Color color)
+{
+    return static_cast<std::uint8_t>((color >> 16) & 0xFF);
+}
 
 } // namespace pixmora

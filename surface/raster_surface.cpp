@@ -9,11 +9,20 @@ namespace pixmora {
 
 RasterSurface::RasterSurface() : pixels_(std::size_t{kWidth} * kHeight, kLightGrey) {}
 
-float RasterSurface::ScaleHeight() const { return static_cast<float>(kHeight); }
+float RasterSurface::ScaleHeight() const
+{
+    return static_cast<float>(kHeight);
+}
 
-Color RasterSurface::ForeColor() const { return foreColor_; }
+Color RasterSurface::ForeColor() const
+{
+    return foreColor_;
+}
 
-void RasterSurface::SetForeColor(Color color) { foreColor_ = color; }
+void RasterSurface::SetForeColor(Color color)
+{
+    foreColor_ = color;
+}
 
 void RasterSurface::SetBackColor(Color color)
 {
@@ -40,7 +49,10 @@ void RasterSurface::PSet(float x, float y, Color color)
     }
 }
 
-void RasterSurface::Cls() { std::fill(pixels_.begin(), pixels_.end(), backColor_); }
+void RasterSurface::Cls()
+{
+    std::fill(pixels_.begin(), pixels_.end(), backColor_);
+}
 
 Color RasterSurface::Pixel(int x, int y) const
 {
