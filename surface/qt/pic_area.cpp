@@ -50,23 +50,32 @@ void PicArea::SetForeColor(Color color)
 void PicArea::SetBackColor(Color color)
 {
     raster_.SetBackColor(color);
-    update();
+    RequestRepaint();
 }
 
 void PicArea::PSet(float x, float y, Color color)
 {
     raster_.PSet(x, y, color);
-    update();
+    RequestRepaint();
 }
 
 void PicArea::Cls()
 {
     raster_.Cls();
-    update();
+    RequestRepaint();
+}
+
+void PicArea::RequestRepaint()
+{
+    if (!repaintPending_) {
+        repaintPending_ = true;
+        update();
+    }
 }
 
 void PicArea::paintEvent(QPaintEvent* /*event*/)
 {
+    repaintPending_ = false;
     QPainter painter(this);
     // On a high-DPI screen each raster pixel becomes a block of device pixels:
     // nearest-neighbour scaling keeps the blocks crisp and seamless.

@@ -8,9 +8,9 @@ namespace pixmora {
 
 // The drawing area of the main window: a 400 x 300 raster kept in memory and
 // shown pixel for pixel. Every operation writes into the raster and asks for a
-// repaint; Qt folds the requests of one handler into a single repaint, so a
-// whole line costs one repaint. Because the raster is kept, a drawing survives
-// being covered or the window being minimised.
+// repaint unless one is pending already, so a whole line costs one request and
+// one repaint, not one per pixel. Because the raster is kept, a drawing
+// survives being covered or the window being minimised.
 class PicArea : public QWidget, public Surface
 {
     Q_OBJECT
@@ -33,7 +33,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void RequestRepaint();
+
     RasterSurface raster_;
+    // Set from a repaint request until the repaint: the requests of one line
+    // all ask for the same whole-area repaint.
+    bool repaintPending_ = false;
 };
 
 } // namespace pixmora

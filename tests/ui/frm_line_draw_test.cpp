@@ -1,6 +1,7 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
+#include "tests/ui/paint_counter.h"
 #include "tests/ui/scripted_color_chooser.h"
 #include "ui/color_conversion.h"
 #include "ui/color_swatch.h"
@@ -31,20 +32,6 @@ constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 long CountOf(const RasterSurface& raster, Color color)
 {

@@ -1,4 +1,5 @@
 #include "surface/qt/pic_area.h"
+#include "tests/ui/paint_counter.h"
 #include "ui/color_conversion.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ class PicAreaTest : public QObject
 private slots:
     void showsEachPixelAsACrispBlock_data();
     void showsEachPixelAsACrispBlock();
+    void changesAfterARepaintAskForAnother();
 };
 
 void PicAreaTest::showsEachPixelAsACrispBlock_data()
@@ -68,6 +70,32 @@ void PicAreaTest::showsEachPixelAsACrispBlock()
     QCOMPARE(at(200.5, 151.5), ToQColor(kLightGrey));
     QCOMPARE(at(1.5, 0.5), ToQColor(kLightGrey));
     QCOMPARE(at(1.5, 1.5), ToQColor(kRed));
+}
+
+// The pixels of one line ask for one repaint between them; whatever changes
+// after that repaint, also while the area was hidden, asks for the next one.
+void PicAreaTest::changesAfterARepaintAskForAnother()
+{
+    PicArea picArea;
+    picArea.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picArea));
+    PaintCounter counter;
+    picArea.installEventFilter(&counter);
+
+    picArea.PSet(1.0f, 1.0f, kRed);
+    picArea.PSet(2.0f, 2.0f, kRed);
+    QTRY_COMPARE(counter.count, 1);
+    picArea.Cls();
+    QTRY_COMPARE(counter.count, 2);
+
+    picArea.hide();
+    picArea.PSet(3.0f, 3.0f, kRed);
+    picArea.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picArea));
+    QTRY_VERIFY(counter.count >= 3);
+    const int shown = counter.count;
+    picArea.SetBackColor(kRed);
+    QTRY_COMPARE(counter.count, shown + 1);
 }
 
 QTEST_MAIN(PicAreaTest)
