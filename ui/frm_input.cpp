@@ -5,6 +5,7 @@
 #include "ui/caption_font.h"
 #include "ui/command_button.h"
 #include "ui/line_settings_view.h"
+#include "ui/named_control.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace pixmora {
 
@@ -38,40 +40,45 @@ constexpr std::array<Choice, 3> kAlgorithms{
 constexpr std::array<Choice, 2> kPrimitives{
     {{"P1", "Pixel Replication"}, {"P2", "Rectangular Pen"}}};
 
-QRadioButton* MakeOption(const QString& name, const QString& caption, const QRect& geometry,
-                         QWidget* frame)
+// An option's Click: its index, each time it is switched on, by a click, a
+// key or the program.
+template <std::size_t N, typename Handler>
+void ConnectOptions(const std::array<QRadioButton*, N>& options, QObject* context, Handler click)
 {
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(name);
-    option->setGeometry(geometry);
-    return option;
+    for (std::size_t i = 0; i < N; ++i) {
+        QObject::connect(options[i], &QRadioButton::toggled, context, [click, i](bool on) {
+            if (on) {
+                click(static_cast<int>(i));
+            }
+        });
+    }
 }
 
-QLineEdit* MakeBox(const QString& name, const QRect& geometry, QWidget* dialog)
+// Switches on the option whose choice has the code, compared as exact text;
+// for any other code none is switched on.
+template <std::size_t N>
+void SwitchOnOptionFor(const std::string& code, const std::array<Choice, N>& choices,
+                       const std::array<QRadioButton*, N>& options)
 {
-    auto* box = new QLineEdit(dialog);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    // Whatever is typed or pasted is kept whole, however long.
+    for (std::size_t i = 0; i < N; ++i) {
+        if (code == choices[i].code) {
+            options[i]->setChecked(true);
+            return;
+        }
+    }
+}
+
+// A point box: it keeps whatever is typed or pasted whole, however long.
+QLineEdit* PointBox(const char* name, QRect geometry, QWidget* dialog)
+{
+    auto* box = Named(new QLineEdit(dialog), name, geometry);
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
-CommandButton* MakeButton(const QString& name, const QString& caption, const QRect& geometry,
-                          QWidget* dialog)
+void DialogLabel(const char* name, const char* caption, QRect geometry, QWidget* dialog)
 {
-    auto* button = new CommandButton(caption, dialog);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-void MakeLabel(const QString& name, const QString& caption, const QRect& geometry, QWidget* dialog)
-{
-    auto* label = new QLabel(caption, dialog);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setIndent(0);
+    Named(new QLabel(QLatin1String(caption), dialog), name, geometry)->setIndent(0);
 }
 
 // The design font of "Done" is a Windows bitmap font found nowhere else; the
@@ -125,69 +132,62 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
 
 void FrmInput::BuildAlgorithmFrame()
 {
-    frameAlgorithm_ = new QGroupBox(QStringLiteral("Algorithm "), this);
-    frameAlgorithm_->setObjectName(QStringLiteral("frameAlgorithm"));
-    frameAlgorithm_->setGeometry(8, 0, 145, 89);
-    optAlgo_[0] = MakeOption(QStringLiteral("optAlgo0"), QStringLiteral("Simple Algorithm"),
-                             QRect(8, 16, 113, 13), frameAlgorithm_);
-    optAlgo_[1] = MakeOption(QStringLiteral("optAlgo1"), QStringLiteral("DDA Algorithm"),
-                             QRect(8, 40, 89, 13), frameAlgorithm_);
-    optAlgo_[2] = MakeOption(QStringLiteral("optAlgo2"), QStringLiteral("Bresenhams  Algorithm"),
-                             QRect(8, 64, 129, 13), frameAlgorithm_);
+    frameAlgorithm_ =
+        Named(new QGroupBox(QStringLiteral("Algorithm "), this), "frameAlgorithm", {8, 0, 145, 89});
+    optAlgo_[0] = Named(new QRadioButton(QStringLiteral("Simple Algorithm"), frameAlgorithm_),
+                        "optAlgo0", {8, 16, 113, 13});
+    optAlgo_[1] = Named(new QRadioButton(QStringLiteral("DDA Algorithm"), frameAlgorithm_),
+                        "optAlgo1", {8, 40, 89, 13});
+    optAlgo_[2] = Named(new QRadioButton(QStringLiteral("Bresenhams  Algorithm"), frameAlgorithm_),
+                        "optAlgo2", {8, 64, 129, 13});
 }
 
 void FrmInput::BuildPointBoxes()
 {
-    txtX0_ = MakeBox(QStringLiteral("txtX0"), QRect(176, 8, 57, 25), this);
-    txtY0_ = MakeBox(QStringLiteral("txtY0"), QRect(256, 8, 57, 25), this);
-    txtX1_ = MakeBox(QStringLiteral("txtX1"), QRect(176, 40, 57, 27), this);
-    txtY1_ = MakeBox(QStringLiteral("txtY1"), QRect(256, 40, 57, 25), this);
+    txtX0_ = PointBox("txtX0", {176, 8, 57, 25}, this);
+    txtY0_ = PointBox("txtY0", {256, 8, 57, 25}, this);
+    txtX1_ = PointBox("txtX1", {176, 40, 57, 27}, this);
+    txtY1_ = PointBox("txtY1", {256, 40, 57, 25}, this);
 }
 
 void FrmInput::BuildPrimitiveFrame()
 {
-    frame1_ = new QGroupBox(QStringLiteral("Primitive"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(8, 96, 145, 65);
-    optPrimitive_[0] =
-        MakeOption(QStringLiteral("optPrimitive0"), QStringLiteral("Pixel Replication"),
-                   QRect(8, 16, 113, 13), frame1_);
-    optPrimitive_[1] =
-        MakeOption(QStringLiteral("optPrimitive1"), QStringLiteral("Rectangular Pen"),
-                   QRect(8, 40, 105, 13), frame1_);
+    frame1_ = Named(new QGroupBox(QStringLiteral("Primitive"), this), "Frame1", {8, 96, 145, 65});
+    optPrimitive_[0] = Named(new QRadioButton(QStringLiteral("Pixel Replication"), frame1_),
+                             "optPrimitive0", {8, 16, 113, 13});
+    optPrimitive_[1] = Named(new QRadioButton(QStringLiteral("Rectangular Pen"), frame1_),
+                             "optPrimitive1", {8, 40, 105, 13});
 }
 
 void FrmInput::BuildButtons()
 {
     // The colours are chosen on the main window; these two never act.
-    cmdBG_ = MakeButton(QStringLiteral("cmdBG"), QStringLiteral("BG Color"),
-                        QRect(160, 112, 65, 25), this);
+    cmdBG_ =
+        Named(new CommandButton(QStringLiteral("BG Color"), this), "cmdBG", {160, 112, 65, 25});
     cmdBG_->setEnabled(false);
-    cmdFG_ = MakeButton(QStringLiteral("cmdFG"), QStringLiteral("FG Color"),
-                        QRect(160, 136, 65, 25), this);
+    cmdFG_ =
+        Named(new CommandButton(QStringLiteral("FG Color"), this), "cmdFG", {160, 136, 65, 25});
     cmdFG_->setEnabled(false);
-    cmdDone_ = MakeButton(QStringLiteral("cmdDone"), QStringLiteral("Done"),
-                          QRect(248, 120, 65, 41), this);
+    cmdDone_ =
+        Named(new CommandButton(QStringLiteral("Done"), this), "cmdDone", {248, 120, 65, 41});
     cmdDone_->setFont(DoneFont());
-    cmdCancel_ = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"),
-                            QRect(24, 128, 65, 25), this);
+    cmdCancel_ =
+        Named(new CommandButton(QStringLiteral("&Cancel"), this), "cmdCancel", {24, 128, 65, 25});
     cmdCancel_->setVisible(false);
 }
 
 void FrmInput::BuildLabels()
 {
-    MakeLabel(QStringLiteral("Label1"), QStringLiteral("X0"), QRect(160, 16, 17, 17), this);
-    MakeLabel(QStringLiteral("Label2"), QStringLiteral("X1"), QRect(160, 48, 17, 17), this);
-    MakeLabel(QStringLiteral("Label3"), QStringLiteral("Y0"), QRect(240, 16, 17, 17), this);
-    MakeLabel(QStringLiteral("Label4"), QStringLiteral("Y1"), QRect(240, 48, 17, 17), this);
-    MakeLabel(QStringLiteral("Label5"), QStringLiteral("Width:"), QRect(168, 80, 33, 17), this);
+    DialogLabel("Label1", "X0", {160, 16, 17, 17}, this);
+    DialogLabel("Label2", "X1", {160, 48, 17, 17}, this);
+    DialogLabel("Label3", "Y0", {240, 16, 17, 17}, this);
+    DialogLabel("Label4", "Y1", {240, 48, 17, 17}, this);
+    DialogLabel("Label5", "Width:", {168, 80, 33, 17}, this);
 }
 
 void FrmInput::BuildSlider()
 {
-    sliderWidth_ = new QSlider(Qt::Horizontal, this);
-    sliderWidth_->setObjectName(QStringLiteral("sliderWidth"));
-    sliderWidth_->setGeometry(200, 80, 121, 25);
+    sliderWidth_ = Named(new QSlider(Qt::Horizontal, this), "sliderWidth", {200, 80, 121, 25});
     sliderWidth_->setRange(kSmallestWidth, kLargestWidth);
     sliderWidth_->setSingleStep(1);
     sliderWidth_->setPageStep(kWidthPageStep);
@@ -215,20 +215,8 @@ void FrmInput::ConnectHandlers()
     connect(txtY0_, &QLineEdit::textChanged, this, &FrmInput::TxtY0Change);
     connect(txtX1_, &QLineEdit::textChanged, this, &FrmInput::TxtX1Change);
     connect(txtY1_, &QLineEdit::textChanged, this, &FrmInput::TxtY1Change);
-    for (std::size_t i = 0; i < optAlgo_.size(); ++i) {
-        connect(optAlgo_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) {
-                OptAlgoClick(static_cast<int>(i));
-            }
-        });
-    }
-    for (std::size_t i = 0; i < optPrimitive_.size(); ++i) {
-        connect(optPrimitive_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) {
-                OptPrimitiveClick(static_cast<int>(i));
-            }
-        });
-    }
+    ConnectOptions(optAlgo_, this, [this](int index) { OptAlgoClick(index); });
+    ConnectOptions(optPrimitive_, this, [this](int index) { OptPrimitiveClick(index); });
     connect(cmdDone_, &QPushButton::clicked, this, &FrmInput::CmdDoneClick);
     connect(cmdCancel_, &QPushButton::clicked, this, &FrmInput::reject);
 }
@@ -248,18 +236,8 @@ void FrmInput::Load()
     SetBoxText(*txtX1_, QString::fromStdString(state.X1.ToText()), [this] { TxtX1Change(); });
     SetBoxText(*txtY1_, QString::number(state.Y1), [this] { TxtY1Change(); });
     sliderWidth_->setValue(state.LineWidth);
-    for (std::size_t i = 0; i < kAlgorithms.size(); ++i) {
-        if (state.AlgoCode == kAlgorithms[i].code) {
-            optAlgo_[i]->setChecked(true);
-            break;
-        }
-    }
-    for (std::size_t i = 0; i < kPrimitives.size(); ++i) {
-        if (state.PrimCode == kPrimitives[i].code) {
-            optPrimitive_[i]->setChecked(true);
-            break;
-        }
-    }
+    SwitchOnOptionFor(state.AlgoCode, kAlgorithms, optAlgo_);
+    SwitchOnOptionFor(state.PrimCode, kPrimitives, optPrimitive_);
 }
 
 void FrmInput::TxtX0Change()

@@ -7,6 +7,7 @@
 #include "ui/command_button.h"
 #include "ui/frm_input.h"
 #include "ui/line_shape.h"
+#include "ui/named_control.h"
 #include "ui/settings_label.h"
 
 #include <QLabel>
@@ -28,13 +29,6 @@ QPalette BlackOnWhite(QPalette palette)
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     return palette;
-}
-
-template <typename Control> Control* Named(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
 }
 
 // A descriptive label: left-aligned black text on the white background.
