@@ -1,9 +1,9 @@
 #include "ui/color_swatch.h"
 
+#include "ui/click_filter.h"
 #include "ui/color_conversion.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -11,6 +11,7 @@ namespace pixmora {
 
 ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backColor_(color)
 {
+    connect(new ClickFilter(*this), &ClickFilter::clicked, this, &ColorSwatch::clicked);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,27 +37,6 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
         }
     }
     QFrame::paintEvent(event);
-}
-
-void ColorSwatch::mousePressEvent(QMouseEvent* event)
-{
-    // Taking the press makes the release come here, where it becomes the click.
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    if (rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
 }
 
 void ColorSwatch::keyPressEvent(QKeyEvent* event)

@@ -1,11 +1,12 @@
 #include "ui/settings_label.h"
 
-#include <QMouseEvent>
+#include "ui/click_filter.h"
 
 namespace pixmora {
 
 SettingsLabel::SettingsLabel(const QString& caption, QWidget* parent) : QLabel(parent)
 {
+    connect(new ClickFilter(*this), &ClickFilter::clicked, this, &SettingsLabel::clicked);
     setTextFormat(Qt::PlainText);
     setText(caption);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -16,27 +17,6 @@ SettingsLabel::SettingsLabel(const QString& caption, QWidget* parent) : QLabel(p
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
-}
-
-void SettingsLabel::mousePressEvent(QMouseEvent* event)
-{
-    // Taking the press makes the release come here, where it becomes the click.
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
-
-void SettingsLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    if (rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
 }
 
 } // namespace pixmora
