@@ -6,6 +6,7 @@
 
 #include "surface/color.h"
 #include "ui/color_chooser.h"
+#include "ui/find_control.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
@@ -37,16 +38,6 @@ public:
     }
 };
 
-template <typename Control> Control& Find(const QWidget& window, const char* name)
-{
-    auto* control = window.findChild<Control*>(QLatin1String(name));
-    if (control == nullptr) {
-        std::fprintf(stderr, "render_docs: no control %s\n", name);
-        std::exit(1);
-    }
-    return *control;
-}
-
 void Retype(QLineEdit& box, const char* text)
 {
     box.setFocus();
@@ -67,18 +58,19 @@ bool Save(QWidget& window, const QString& path)
 // for its picture; then "Done".
 void EditLine(QDialog& dialog, const QString& picture, bool& saved)
 {
-    Retype(Find<QLineEdit>(dialog, "txtX0"), "20");
-    Retype(Find<QLineEdit>(dialog, "txtY0"), "40");
-    Retype(Find<QLineEdit>(dialog, "txtX1"), "380");
-    Retype(Find<QLineEdit>(dialog, "txtY1"), "220");
-    auto& slider = Find<QSlider>(dialog, "sliderWidth");
+    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")), "20");
+    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY0")), "40");
+    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX1")), "380");
+    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY1")), "220");
+    auto& slider = pixmora::Find<QSlider>(dialog, QStringLiteral("sliderWidth"));
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_PageUp);
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(&slider, Qt::Key_Right);
     }
     saved = Save(dialog, picture);
-    QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+    QTest::mouseClick(&pixmora::Find<QPushButton>(dialog, QStringLiteral("cmdDone")),
+                      Qt::LeftButton);
 }
 
 } // namespace
@@ -109,10 +101,11 @@ int main(int argc, char* argv[])
         }
         EditLine(*dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
     });
-    QTest::mouseClick(&Find<QLabel>(window, "lblStart"), Qt::LeftButton);
+    QTest::mouseClick(&pixmora::Find<QLabel>(window, QStringLiteral("lblStart")), Qt::LeftButton);
 
-    QTest::mouseClick(&Find<QWidget>(window, "picFG"), Qt::LeftButton);
-    QTest::mouseClick(&Find<QPushButton>(window, "cmdDrawLine"), Qt::LeftButton);
+    QTest::mouseClick(&pixmora::Find<QWidget>(window, QStringLiteral("picFG")), Qt::LeftButton);
+    QTest::mouseClick(&pixmora::Find<QPushButton>(window, QStringLiteral("cmdDrawLine")),
+                      Qt::LeftButton);
     QApplication::processEvents();
     const bool windowSaved = Save(window, folder.filePath(QStringLiteral("frm-line-draw.png")));
     return dialogSaved && windowSaved ? 0 : 1;

@@ -1,13 +1,12 @@
 #include "bench/main_window_start.h"
 
 #include "ui/dialog_color_chooser.h"
+#include "ui/find_control.h"
 #include "ui/program_style.h"
 
 #include <QAbstractButton>
 #include <QWidget>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace pixmora::bench {
 namespace {
@@ -19,27 +18,18 @@ std::unique_ptr<ColorChooser> StyledChooser()
     return std::make_unique<DialogColorChooser>();
 }
 
-template <typename Control> Control& Child(QWidget& window, const char* name)
-{
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        throw std::runtime_error(std::string("the main window has no ") + name);
-    }
-    return *control;
-}
-
 } // namespace
 
 MainWindowStart::MainWindowStart() : window_(StyledChooser()) {}
 
 QAbstractButton& MainWindowStart::CmdDrawLine()
 {
-    return Child<QAbstractButton>(window_, "cmdDrawLine");
+    return Find<QAbstractButton>(window_, QStringLiteral("cmdDrawLine"));
 }
 
 QWidget& MainWindowStart::PicArea()
 {
-    return Child<QWidget>(window_, "picArea");
+    return Find<QWidget>(window_, QStringLiteral("picArea"));
 }
 
 } // namespace pixmora::bench

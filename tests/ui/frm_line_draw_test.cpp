@@ -5,6 +5,7 @@
 #include "tests/ui/scripted_color_chooser.h"
 #include "ui/color_conversion.h"
 #include "ui/color_swatch.h"
+#include "ui/find_control.h"
 #include "ui/frm_line_draw.h"
 #include "ui/line_shape.h"
 #include "ui/program_style.h"
@@ -161,11 +162,7 @@ void FrmLineDrawTest::OpenWindow()
 
 template <typename Control> Control* FrmLineDrawTest::Find(const char* name) const
 {
-    auto* control = window_->findChild<Control*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
+    return &pixmora::Find<Control>(*window_, QLatin1String(name));
 }
 
 void FrmLineDrawTest::WhenModalOpens(std::function<void(QWidget&)> step)

@@ -6,7 +6,8 @@
 
 namespace pixmora {
 
-// The control of the given kind and object name below parent. A test that
+// The control of the given kind and object name below parent, for the tests
+// and tools that drive the windows from outside, as a user would. One that
 // asks for a control the window lacks cannot go on, so it stops there.
 template <typename Control> Control& Find(QObject& parent, const QString& name)
 {
