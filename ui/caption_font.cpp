@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <optional>
+#include <vector>
 
 namespace pixmora {
 
@@ -121,18 +122,34 @@ std::optional<CaptionPlace> CaptionOf(const QWidget& widget, const QFontMetrics&
     return std::nullopt;
 }
 
-bool CaptionsFit(const QWidget& root, const QFont& font)
+// A control whose caption takes root's font, and the part of it that no other
+// control covers. Neither depends on the font, so they are found once.
+struct CaptionedControl
 {
-    const QFontMetrics metrics(font);
-    const auto widgets = root.findChildren<QWidget*>();
-    for (const QWidget* widget : widgets) {
+    const QWidget* widget;
+    QRect uncovered;
+};
+
+std::vector<CaptionedControl> CaptionedControls(const QWidget& root)
+{
+    std::vector<CaptionedControl> controls;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
         // Controls with a font of their own keep it; hidden ones show nothing.
         if (widget->window() != root.window() || widget->isHidden() ||
             widget->testAttribute(Qt::WA_SetFont)) {
             continue;
         }
+        controls.push_back({widget, UncoveredRect(*widget)});
+    }
+    return controls;
+}
+
+bool CaptionsFit(const std::vector<CaptionedControl>& controls, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    for (const auto& [widget, uncovered] : controls) {
         const auto caption = CaptionOf(*widget, metrics);
-        if (caption && !caption->room.intersected(UncoveredRect(*widget)).contains(caption->text)) {
+        if (caption && !caption->room.intersected(uncovered).contains(caption->text)) {
             return false;
         }
     }
@@ -160,8 +177,9 @@ std::optional<QFont> SmallerFont(QFont font)
 
 void FitCaptionFont(QWidget& root)
 {
+    const std::vector<CaptionedControl> controls = CaptionedControls(root);
     QFont font = root.font();
-    while (!CaptionsFit(root, font)) {
+    while (!CaptionsFit(controls, font)) {
         const auto smaller = SmallerFont(font);
         if (!smaller) {
             break;
