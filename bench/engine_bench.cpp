@@ -132,37 +132,23 @@ std::vector<Color> EnginePixels(MessageCounter& messages)
     return area.Pixels();
 }
 
-void MeasureBareLoop(benchmark::State& state, const EngineCase& engineCase)
+// Times a loop that replays the engine's recorded PSets (the bare loop, or
+// the surface calls alone), once it is seen to set the engine's pixels.
+template <typename ReplayLoop>
+void MeasureReplay(benchmark::State& state, const EngineCase& engineCase)
 {
     MessageCounter messages;
     std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
     const std::size_t psets = calls.size();
-    BarePixelLoop loop(std::move(calls));
+    ReplayLoop loop(std::move(calls));
     loop.Run();
     if (loop.Pixels() != EnginePixels(messages)) {
-        state.SkipWithError("the bare loop sets other pixels than the engine");
+        state.SkipWithError("the replay sets other pixels than the engine");
         return;
     }
     TimePerPSet(state, psets, [&loop] {
         loop.Run();
         benchmark::DoNotOptimize(loop.Pixels().data());
-    });
-}
-
-void MeasureSurfaceCalls(benchmark::State& state, const EngineCase& engineCase)
-{
-    MessageCounter messages;
-    std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
-    const std::size_t psets = calls.size();
-    SurfaceCallLoop loop(std::move(calls));
-    loop.Run();
-    if (loop.Area().Pixels() != EnginePixels(messages)) {
-        state.SkipWithError("the surface calls set other pixels than the engine");
-        return;
-    }
-    TimePerPSet(state, psets, [&loop] {
-        loop.Run();
-        benchmark::DoNotOptimize(loop.Area().Pixels().data());
     });
 }
 
@@ -180,7 +166,7 @@ void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
         const std::string name = engineCase.Name();
         table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::RatioAtMost, 3.0});
         Register(name, MeasureEngine, engineCase, options);
-        Register(FloorOf(name), MeasureBareLoop, engineCase, options);
+        Register(FloorOf(name), MeasureReplay<BarePixelLoop>, engineCase, options);
     }
     // For reference: the part of the engine's time that the per-pixel calls
     // through the drawing area take by themselves.
@@ -188,8 +174,8 @@ void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
         const EngineCase engineCase{&line, "A3", 1, ""};
         const std::string name = "surface calls alone, " + line.name + " A3 w1";
         table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::None, 0.0});
-        Register(name, MeasureSurfaceCalls, engineCase, options);
-        Register(FloorOf(name), MeasureBareLoop, engineCase, options);
+        Register(name, MeasureReplay<SurfaceCallLoop>, engineCase, options);
+        Register(FloorOf(name), MeasureReplay<BarePixelLoop>, engineCase, options);
     }
 }
 

@@ -19,7 +19,7 @@ public:
 
     void Run();
 
-    const RasterSurface& Area() const { return area_; }
+    const std::vector<Color>& Pixels() const { return area_.Pixels(); }
 
 private:
     std::vector<PSetCall> calls_;
