@@ -5,12 +5,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build/release"
 
-bash "$root/scripts/install-deps.sh" run
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF
-cmake --build "$build" --target pixmora_render_docs
+bash "$root/scripts/release-build.sh" pixmora_render_docs
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen "$build/app/pixmora_render_docs" "$root/docs"
+QT_QPA_PLATFORM=offscreen "$root/build/release/app/pixmora_render_docs" "$root/docs"
 echo "Wrote $root/docs/frm-line-draw.png and $root/docs/frm-input.png"

@@ -4,10 +4,6 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build/release"
 
-bash "$root/scripts/install-deps.sh" run
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF
-cmake --build "$build" --target pixmora
-exec "$build/app/pixmora"
+bash "$root/scripts/release-build.sh" pixmora
+exec "$root/build/release/app/pixmora"
