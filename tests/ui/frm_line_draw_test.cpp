@@ -1,6 +1,7 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
+#include "tests/ui/modal_answer.h"
 #include "tests/ui/paint_counter.h"
 #include "tests/ui/scripted_color_chooser.h"
 #include "ui/color_conversion.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -115,15 +115,11 @@ private:
     template <typename Control> Control* Find(const char* name) const;
     const RasterSurface& Raster() const { return Find<PicArea>("picArea")->Raster(); }
     QImage GrabClient() const { return window_->centralWidget()->grab().toImage(); }
-    // Arms a step that runs once the next modal window has opened.
-    void WhenModalOpens(std::function<void(QWidget&)> step);
 
     ScriptedColorChooser* chooser_ = nullptr;
     std::unique_ptr<FrmLineDraw> window_;
-    std::unique_ptr<QTimer> modalWatch_;
     QFont desktopFont_;
     QPalette desktopPalette_;
-    bool modalStepRan_ = false;
 };
 
 void FrmLineDrawTest::initTestCase()
@@ -139,7 +135,6 @@ void FrmLineDrawTest::init()
 
 void FrmLineDrawTest::cleanup()
 {
-    modalWatch_.reset();
     window_.reset();
     chooser_ = nullptr;
     QApplication::setFont(desktopFont_);
@@ -163,22 +158,6 @@ void FrmLineDrawTest::OpenWindow()
 template <typename Control> Control* FrmLineDrawTest::Find(const char* name) const
 {
     return &pixmora::Find<Control>(*window_, QLatin1String(name));
-}
-
-void FrmLineDrawTest::WhenModalOpens(std::function<void(QWidget&)> step)
-{
-    modalStepRan_ = false;
-    modalWatch_ = std::make_unique<QTimer>();
-    connect(modalWatch_.get(), &QTimer::timeout, this, [this, step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            return;
-        }
-        modalWatch_->stop();
-        modalStepRan_ = true;
-        step(*modal);
-    });
-    modalWatch_->start(0);
 }
 
 void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
@@ -483,7 +462,10 @@ void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
 {
     modGlobals::drawingState.X1 = 50.0; // slope 2
     QString text;
-    WhenModalOpens([&](QWidget& modal) {
+    const auto drawLine = [this] {
+        QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    };
+    const int answered = AnswerModal(drawLine, [&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         QVERIFY(box != nullptr);
         QCOMPARE(box->parentWidget(), window_.get());
@@ -498,8 +480,7 @@ void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
         text = box->text();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
-    QVERIFY(modalStepRan_);
+    QCOMPARE(answered, 1);
     QCOMPARE(text, QStringLiteral("Value of m < 0 or > 1\nMay Not Work Properly!!!"));
     // Drawing goes on once the box is dismissed.
     QVERIFY(CountOf(Raster(), kBlack) > 0);
@@ -545,18 +526,20 @@ void FrmLineDrawTest::menusAreReachableByKeys()
     bool triggered = false;
     connect(window_->findChild<QAction*>(item), &QAction::triggered, this,
             [&] { triggered = true; });
+    const auto typeKeys = [&] {
+        QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        for (const int key : keys) {
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup != nullptr);
+            QTest::keyClick(popup, static_cast<Qt::Key>(key));
+        }
+        QTRY_VERIFY(triggered);
+    };
     // Data > Modify opens the dialog: close it as soon as it is open.
-    WhenModalOpens([](QWidget& modal) { modal.close(); });
-
-    QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
-    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-    for (const int key : keys) {
-        QWidget* popup = QApplication::activePopupWidget();
-        QVERIFY(popup != nullptr);
-        QTest::keyClick(popup, static_cast<Qt::Key>(key));
-    }
-    QTRY_VERIFY(triggered);
-    QCOMPARE(modalStepRan_, item == QLatin1String("mnuModify"));
+    const int answered = AnswerModal(typeKeys, [](QWidget& modal) { modal.close(); });
+    QVERIFY(triggered);
+    QCOMPARE(answered, item == QLatin1String("mnuModify") ? 1 : 0);
     if (item == QLatin1String("mnuLine")) {
         QVERIFY(HasDefaultLine(Raster(), kBlack));
     }
@@ -635,7 +618,14 @@ void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog_data()
 void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
 {
     QFETCH(QString, source);
-    WhenModalOpens([this](QWidget& modal) {
+    const auto open = [&] {
+        if (source.startsWith(QLatin1String("lbl"))) {
+            QTest::mouseClick(window_->findChild<QLabel*>(source), Qt::LeftButton);
+        } else {
+            window_->findChild<QAction*>(source)->trigger();
+        }
+    };
+    const int answered = AnswerModal(open, [this](QWidget& modal) {
         QCOMPARE(modal.objectName(), QStringLiteral("frmInput"));
         QCOMPARE(modal.parentWidget(), window_.get());
         QCOMPARE(modal.windowModality(), Qt::ApplicationModal);
@@ -647,12 +637,7 @@ void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
         QVERIFY(modal.findChild<QRadioButton*>(QStringLiteral("optAlgo2"))->isChecked());
         modal.close();
     });
-    if (source.startsWith(QLatin1String("lbl"))) {
-        QTest::mouseClick(window_->findChild<QLabel*>(source), Qt::LeftButton);
-    } else {
-        window_->findChild<QAction*>(source)->trigger();
-    }
-    QVERIFY(modalStepRan_);
+    QCOMPARE(answered, 1);
     QVERIFY(window_->findChildren<QDialog*>().isEmpty());
     // Nothing is drawn when it closes.
     QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
