@@ -1,5 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/drawing_state_description.h"
+#include "tests/engine/expected_prompts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 namespace pixmora {
 namespace {
 
-const std::string kSlopeWarning = "Value of m < 0 or > 1\rMay Not Work Properly!!!";
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

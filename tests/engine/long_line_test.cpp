@@ -1,5 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/exact_row.h"
+#include "tests/engine/expected_prompts.h"
 #include "tests/engine/line_walk.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace pixmora {
 namespace {
-
-const std::string kSlopeWarning = "Value of m < 0 or > 1\rMay Not Work Properly!!!";
 
 // Lines up to the corners of the point range, whose working values leave the
 // 16-bit range, and lines just inside it.

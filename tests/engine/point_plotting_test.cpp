@@ -1,4 +1,5 @@
 #include "tests/engine/drawing_fixture.h"
+#include "tests/engine/expected_prompts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,9 +7,6 @@
 
 namespace pixmora {
 namespace {
-
-const std::string kSlopeWarning = "Value of m < 0 or > 1\rMay Not Work Properly!!!";
-const std::string kInvalidLineWidth = "Invalid Line Width";
 
 // What a surface sees for each pixel: ScaleHeight read, then ForeColor, then
 // PSet at column x and row 300 - y in the colour just read.

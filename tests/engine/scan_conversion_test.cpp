@@ -1,6 +1,7 @@
 #include "tests/engine/code_test_name.h"
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/drawing_state_description.h"
+#include "tests/engine/expected_prompts.h"
 #include "tests/engine/line_walk.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace pixmora {
 namespace {
-
-const std::string kSlopeWarning = "Value of m < 0 or > 1\rMay Not Work Properly!!!";
 
 struct LineCase
 {
