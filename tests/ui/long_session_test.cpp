@@ -92,23 +92,23 @@ public:
     GeneratedLine Next(bool steep)
     {
         if (steep) {
-            const int x0 = Draw(0, 298);
-            const int y0 = Draw(0, 148);
-            const int columns = Draw(1, 100);
-            return Finish(x0, y0, columns, Draw(columns + 1, 299 - y0));
+            const int x0 = Pick(0, 298);
+            const int y0 = Pick(0, 148);
+            const int columns = Pick(1, 100);
+            return Finish(x0, y0, columns, Pick(columns + 1, 299 - y0));
         }
-        const int x0 = Draw(0, 398);
-        const int y0 = Draw(0, 298);
-        const int columns = Draw(1, 399 - x0);
-        return Finish(x0, y0, columns, Draw(0, std::min(columns, 299 - y0)));
+        const int x0 = Pick(0, 398);
+        const int y0 = Pick(0, 298);
+        const int columns = Pick(1, 399 - x0);
+        return Finish(x0, y0, columns, Pick(0, std::min(columns, 299 - y0)));
     }
 
 private:
-    int Draw(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
 
     GeneratedLine Finish(int x0, int y0, int columns, int rise)
     {
-        return {x0, y0, x0 + columns, y0 + rise, Draw(1, 15), Draw(0, 2), Draw(0, 1)};
+        return {x0, y0, x0 + columns, y0 + rise, Pick(1, 15), Pick(0, 2), Pick(0, 1)};
     }
 
     std::mt19937 random_{20261222};
