@@ -2,24 +2,39 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace pixmora {
 
 namespace {
 
 // A colour &H00BBGGRR lies in memory as the bytes RR GG BB 00 on a
-// little-endian machine, which is exactly QImage's RGBX8888: the raster is
-// shown without converting a single pixel.
+// little-endian machine: QImage's RGBX8888, except that RGBX8888 wants 255 in
+// the fourth byte. Shown with the 0 there, the area reaches a compositor that
+// blends windows by their alpha (Wayland's do) fully transparent. So the area
+// is shown from a copy of the raster with that byte set, and the raster keeps
+// its colours as the program stores them.
 static_assert(std::endian::native == std::endian::little,
               "the raster is shown as RGBX8888, which needs little-endian colours");
 
+constexpr Color kOpaque = 0xFF000000;
+
 QImage ImageOf(const RasterSurface& raster)
 {
-    const auto* bits = reinterpret_cast<const uchar*>(raster.Pixels().data());
-    return QImage(bits, RasterSurface::kWidth, RasterSurface::kHeight,
-                  RasterSurface::kWidth * static_cast<qsizetype>(sizeof(Color)),
-                  QImage::Format_RGBX8888);
+    QImage image(RasterSurface::kWidth, RasterSurface::kHeight, QImage::Format_RGBX8888);
+    if (image.isNull()) {
+        return image;
+    }
+    const auto pixels = raster.Pixels().begin();
+    for (int y = 0; y < RasterSurface::kHeight; ++y) {
+        const auto from = pixels + std::ptrdiff_t{y} * RasterSurface::kWidth;
+        std::transform(from, from + RasterSurface::kWidth,
+                       reinterpret_cast<Color*>(image.scanLine(y)),
+                       [](Color color) { return color | kOpaque; });
+    }
+    return image;
 }
 
 } // namespace
