@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace pixmora {
@@ -68,11 +67,11 @@ void SwitchOnOptionFor(const std::string& code, const std::array<Choice, N>& cho
     }
 }
 
-// A point box: it keeps whatever is typed or pasted whole, however long.
+// A point box: it keeps whatever is typed or pasted, up to its limit.
 QLineEdit* PointBox(const char* name, QRect geometry, QWidget* dialog)
 {
     auto* box = Named(new QLineEdit(dialog), name, geometry);
-    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setMaxLength(FrmInput::kPointTextLimit);
     return box;
 }
 

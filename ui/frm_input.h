@@ -26,6 +26,13 @@ class FrmInput : public QDialog
     Q_OBJECT
 
 public:
+    // The most characters a point box holds; a longer paste is cut there, as
+    // any line edit cuts one at its limit, and typing beyond it does nothing.
+    // Qt lays out a box's whole text at every keystroke and repaint, so the
+    // limit keeps those quick whatever the text; no number the engine reads
+    // needs a text this long.
+    static constexpr int kPointTextLimit = 1024;
+
     FrmInput(LineSettingsView& view, QWidget* owner);
 
 private:

@@ -87,9 +87,11 @@ void TypedTextTest::anyTextIsKeptAndShownAsText_data()
     QTest::newRow("lone plus") << QStringLiteral("+") << false << x0Fails;
     QTest::newRow("letters") << QStringLiteral("abc") << false << x0Fails;
     QTest::newRow("beyond a double") << QStringLiteral("1e999") << false << x0Fails;
-    QTest::newRow("10,000 nines") << QString(10000, QLatin1Char('9')) << true << x0Fails;
-    QTest::newRow("10,000 digits that read as 42")
-        << QString(9998, QLatin1Char('0')) + QStringLiteral("42") << true << QStringList{};
+    const int longest = FrmInput::kPointTextLimit;
+    QTest::newRow("as many nines as a box holds")
+        << QString(longest, QLatin1Char('9')) << true << x0Fails;
+    QTest::newRow("as many digits as a box holds, reading as 42")
+        << QString(longest - 2, QLatin1Char('0')) + QStringLiteral("42") << true << QStringList{};
     QTest::newRow("control characters") << QStringLiteral("1\x01\x07\t\x1b\x7f") << true << x0Fails;
     QTest::newRow("right-to-left")
         << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD 12") << true << x0Fails;
