@@ -14,7 +14,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth
+    xvfb xauth weston
 )
 
 case "$profile" in

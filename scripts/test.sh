@@ -9,7 +9,8 @@ build=${PIXMORA_BUILD_DIR:-"$root/build"}
 
 bash "$root/scripts/install-deps.sh" test
 
-# No display is needed: the window tests run on Qt's offscreen platform.
+# No display is needed: the window tests run on Qt's offscreen platform, and
+# the main-window suites once more on displays of their own (below).
 export QT_QPA_PLATFORM=offscreen
 
 configure_and_test() {
@@ -20,19 +21,96 @@ configure_and_test() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
+# The main window and its dialog on the two kinds of display a desktop gives
+# the program: Wayland (the default session of Debian's desktop, where Qt
+# picks its Wayland plugin) and X11.
+display_suites=(frm_line_draw_test dialog_on_window_test pic_area_test)
+
+# Wayland: a headless weston of the run's own, in a private runtime
+# directory, stopped however the run ends.
+wayland_socket=pixmora-test
+wayland_runtime=""
+weston_pid=""
+
+stop_weston() {
+    if [[ -n "$weston_pid" ]]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+        weston_pid=""
+    fi
+    if [[ -n "$wayland_runtime" ]]; then
+        rm -rf "$wayland_runtime"
+        wayland_runtime=""
+    fi
+}
+trap stop_weston EXIT
+
+start_weston() {
+    wayland_runtime=$(mktemp -d)
+    chmod 0700 "$wayland_runtime"
+    XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so \
+        --socket="$wayland_socket" --idle-time=0 --no-config \
+        </dev/null >"$wayland_runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        if [[ -S "$wayland_runtime/$wayland_socket" ]]; then
+            return 0
+        fi
+        if ! kill -0 "$weston_pid" 2>/dev/null; then
+            break
+        fi
+        sleep 0.1
+    done
+    echo "weston did not start:" >&2
+    cat "$wayland_runtime/weston.log" >&2
+    return 1
+}
+
+# Headless weston has no seat, and Qt's Wayland text input then fails on the
+# first key for a text box; the compose input method needs no seat.
+on_wayland() {
+    XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY="$wayland_socket" \
+        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
+}
+
+on_x11() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+        env QT_QPA_PLATFORM=xcb "$@"
+}
+
+test_on_displays() {
+    local dir=$1
+    local suite
+    if [[ -z "$weston_pid" ]]; then
+        start_weston
+    fi
+    for suite in "${display_suites[@]}"; do
+        echo "-- $suite on Wayland"
+        on_wayland "$dir/tests/ui/$suite" -silent
+        echo "-- $suite on X11"
+        on_x11 "$dir/tests/ui/$suite" -silent
+    done
+}
+
 echo "== Tests"
 configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug
+test_on_displays "$build/debug"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every suite, the Qt Test ones included. Any report stops its test with a
 # failure: the build does not recover from undefined behaviour, ASan and UBSan
 # halt on the first error, and LeakSanitizer checks each test program at exit
-# (tests/lsan.supp lists what it lets pass, and why).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+# (tests/lsan.supp and tests/asan.supp list what they let pass, and why).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:suppressions=$root/tests/asan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA_SANITIZE=ON
+# On the displays, full allocation stacks: one leak on Wayland is named only
+# by a frame that the fast unwinder does not reach (tests/lsan.supp).
+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+stop_weston
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
     echo "== Fuzzers"

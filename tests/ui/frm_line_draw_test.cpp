@@ -112,6 +112,7 @@ private slots:
 
 private:
     void OpenWindow();
+    bool KeysReachTheWindow() const;
     template <typename Control> Control* Find(const char* name) const;
     const RasterSurface& Raster() const { return Find<PicArea>("picArea")->Raster(); }
     QImage GrabClient() const { return window_->centralWidget()->grab().toImage(); }
@@ -151,8 +152,17 @@ void FrmLineDrawTest::OpenWindow()
     window_ = std::make_unique<FrmLineDraw>(std::move(chooser));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Wayland lets no program activate its own window: there the compositor
+    // decides, and a headless one never does.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+}
+
+bool FrmLineDrawTest::KeysReachTheWindow() const
+{
+    return window_->isActiveWindow();
 }
 
 template <typename Control> Control* FrmLineDrawTest::Find(const char* name) const
@@ -488,6 +498,9 @@ void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
 
 void FrmLineDrawTest::focusMovesThroughTheFourControlsOnly()
 {
+    if (!KeysReachTheWindow()) {
+        QSKIP("keys reach only the active window, and this one was not made active");
+    }
     const QList<QWidget*> chain{Find<QWidget>("picArea"), Find<QWidget>("cmdDrawLine"),
                                 Find<QWidget>("picBG"), Find<QWidget>("picFG")};
     QCOMPARE(QApplication::focusWidget(), chain[0]);
@@ -523,6 +536,9 @@ void FrmLineDrawTest::menusAreReachableByKeys()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QString, item);
+    if (!KeysReachTheWindow()) {
+        QSKIP("keys reach only the active window, and this one was not made active");
+    }
     bool triggered = false;
     connect(window_->findChild<QAction*>(item), &QAction::triggered, this,
             [&] { triggered = true; });
