@@ -1,5 +1,6 @@
 #include "ui/color_swatch.h"
 
+#include "ui/accessible_controls.h"
 #include "ui/click_filter.h"
 #include "ui/color_conversion.h"
 
@@ -11,6 +12,7 @@ namespace pixmora {
 
 ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backColor_(color)
 {
+    UseAccessibleControls();
     connect(new ClickFilter(*this), &ClickFilter::clicked, this, &ColorSwatch::clicked);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);

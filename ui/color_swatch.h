@@ -7,7 +7,9 @@
 namespace pixmora {
 
 // A colour swatch of the main window: a bordered box filled with one colour.
-// A mouse click, or Space or Enter while it has the focus, clicks it.
+// A mouse click, or Space or Enter while it has the focus, clicks it. A screen
+// reader finds it as a button whose value is its colour and whose press
+// clicks it.
 class ColorSwatch : public QFrame
 {
     Q_OBJECT

@@ -67,11 +67,13 @@ void SwitchOnOptionFor(const std::string& code, const std::array<Choice, N>& cho
     }
 }
 
-// A point box: it keeps whatever is typed or pasted, up to its limit.
-QLineEdit* PointBox(const char* name, QRect geometry, QWidget* dialog)
+// A point box: it keeps whatever is typed or pasted, up to its limit. A
+// screen reader names it by the caption of the label beside it.
+QLineEdit* PointBox(const char* name, const char* caption, QRect geometry, QWidget* dialog)
 {
     auto* box = Named(new QLineEdit(dialog), name, geometry);
     box->setMaxLength(FrmInput::kPointTextLimit);
+    box->setAccessibleName(QLatin1String(caption));
     return box;
 }
 
@@ -143,10 +145,10 @@ void FrmInput::BuildAlgorithmFrame()
 
 void FrmInput::BuildPointBoxes()
 {
-    txtX0_ = PointBox("txtX0", {176, 8, 57, 25}, this);
-    txtY0_ = PointBox("txtY0", {256, 8, 57, 25}, this);
-    txtX1_ = PointBox("txtX1", {176, 40, 57, 27}, this);
-    txtY1_ = PointBox("txtY1", {256, 40, 57, 25}, this);
+    txtX0_ = PointBox("txtX0", "X0", {176, 8, 57, 25}, this);
+    txtY0_ = PointBox("txtY0", "Y0", {256, 8, 57, 25}, this);
+    txtX1_ = PointBox("txtX1", "X1", {176, 40, 57, 27}, this);
+    txtY1_ = PointBox("txtY1", "Y1", {256, 40, 57, 25}, this);
 }
 
 void FrmInput::BuildPrimitiveFrame()
@@ -187,6 +189,8 @@ void FrmInput::BuildLabels()
 void FrmInput::BuildSlider()
 {
     sliderWidth_ = Named(new QSlider(Qt::Horizontal, this), "sliderWidth", {200, 80, 121, 25});
+    // Named by its label, "Width:"; Qt gives a screen reader its value.
+    sliderWidth_->setAccessibleName(QStringLiteral("Width"));
     sliderWidth_->setRange(kSmallestWidth, kLargestWidth);
     sliderWidth_->setSingleStep(1);
     sliderWidth_->setPageStep(kWidthPageStep);

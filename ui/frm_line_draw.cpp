@@ -120,6 +120,10 @@ void FrmLineDraw::BuildClientArea()
     picArea_ = new PicArea(client_);
     picArea_->move(16, 24);
     picArea_->setFocusPolicy(Qt::StrongFocus);
+    picArea_->setAccessibleName(QStringLiteral("Drawing area"));
+    picArea_->setAccessibleDescription(
+        QStringLiteral("The lines drawn so far, pixel by pixel, in an area 400 pixels wide and "
+                       "300 high whose point (0,0) is its bottom-left corner"));
     DescriptiveLabel("Label9", "(400,300)", {392, 8, 49, 17}, client_);
     DescriptiveLabel("Label2", "X-Axis", {432, 320, 33, 17}, client_);
     NamedLine("Line2", {8, 328}, {8, 16}, client_);
@@ -142,8 +146,11 @@ void FrmLineDraw::BuildFrame1()
 
     DescriptiveLabel("Label4", "BG Color:", {8, 16, 49, 17}, frame);
     picBG_ = Named(new ColorSwatch(kLightGrey, frame), "picBG", {56, 16, 49, 17});
+    // Screen readers name each swatch by the label beside it.
+    picBG_->setAccessibleName(QStringLiteral("BG Color"));
     DescriptiveLabel("Label5", "FG Color:", {8, 40, 49, 17}, frame);
     picFG_ = Named(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
+    picFG_->setAccessibleName(QStringLiteral("FG Color"));
     NamedLine("Line3", {0, 72}, {112, 72}, frame);
     DescriptiveLabel("Label6", "(X0, Y0)", {8, 80, 49, 17}, frame);
     lblStart_ =

@@ -7,7 +7,8 @@ namespace pixmora {
 // A label of the main window's settings panel: bordered, centred, in the
 // colours of a text field, wrapping its caption at blanks. It shows its caption
 // as plain text, since the point labels repeat whatever the user typed. A
-// click opens the line data dialog.
+// click opens the line data dialog; a screen reader finds it as a button
+// named by its caption, whose press does the same.
 class SettingsLabel : public QLabel
 {
     Q_OBJECT
@@ -17,8 +18,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
 };
 
 } // namespace pixmora

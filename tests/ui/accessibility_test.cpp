@@ -1,0 +1,252 @@
+#include "engine/drawing_state.h"
+#include "surface/qt/pic_area.h"
+#include "tests/ui/modal_answer.h"
+#include "tests/ui/scripted_color_chooser.h"
+#include "ui/color_swatch.h"
+#include "ui/find_control.h"
+#include "ui/frm_line_draw.h"
+#include "ui/program_style.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace pixmora {
+namespace {
+
+QAccessibleInterface& Accessible(QWidget& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    if (accessible == nullptr) {
+        qFatal("%s has no accessible interface", qPrintable(control.objectName()));
+    }
+    return *accessible;
+}
+
+QString NameOf(QWidget& control)
+{
+    return Accessible(control).text(QAccessible::Name);
+}
+
+// Presses the control as a screen reader does and lets the click it queues run.
+void Press(QWidget& control)
+{
+    QAccessibleActionInterface* actions = Accessible(control).actionInterface();
+    if (actions == nullptr) {
+        qFatal("%s has no actions", qPrintable(control.objectName()));
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+// The controls a user reads or works: everything but the lines, the panels
+// they are drawn on and the menu bar, whose menus carry their own names.
+bool IsControl(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QLabel*>(&widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QSlider*>(&widget) != nullptr ||
+           qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+           qobject_cast<const ColorSwatch*>(&widget) != nullptr ||
+           qobject_cast<const PicArea*>(&widget) != nullptr;
+}
+
+} // namespace
+
+// What a screen reader finds in the two windows: a name for every control,
+// the colours of the swatches, the drawing area described, the settings labels
+// and swatches pressable like buttons, and the slider's value.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseProgramStyle(); }
+    void init();
+    void cleanup();
+
+    void everyControlHasAName();
+    void namesAreCaptionsOrTheLabelsBeside_data();
+    void namesAreCaptionsOrTheLabelsBeside();
+    void drawingAreaIsDescribed();
+    void swatchesTellTheirColourAndPressLikeAClick();
+    void settingsLabelsPressLikeAClick_data();
+    void settingsLabelsPressLikeAClick();
+    void sliderTellsItsValue();
+
+private:
+    // Opens the dialog from lblStart and runs steps in it before it closes.
+    void InDialog(const std::function<void(QWidget& dialog)>& steps);
+
+    std::unique_ptr<FrmLineDraw> window_;
+    ScriptedColorChooser* chooser_ = nullptr;
+};
+
+void AccessibilityTest::init()
+{
+    auto chooser = std::make_unique<ScriptedColorChooser>();
+    chooser_ = chooser.get();
+    window_ = std::make_unique<FrmLineDraw>(std::move(chooser));
+    window_->show();
+}
+
+void AccessibilityTest::cleanup()
+{
+    window_.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void AccessibilityTest::InDialog(const std::function<void(QWidget& dialog)>& steps)
+{
+    const int openings = AnswerModal(
+        [&] { QTest::mouseClick(&Find<QWidget>(*window_, "lblStart"), Qt::LeftButton); },
+        [&](QWidget& dialog) {
+            steps(dialog);
+            dialog.close();
+        });
+    QCOMPARE(openings, 1);
+}
+
+void AccessibilityTest::everyControlHasAName()
+{
+    QStringList unnamed;
+    const auto check = [&](QWidget& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->isVisible() && IsControl(*widget) && NameOf(*widget).trimmed().isEmpty()) {
+                unnamed << widget->objectName();
+            }
+        }
+    };
+    check(*window_);
+    InDialog(check);
+    QCOMPARE(unnamed, QStringList{});
+}
+
+void AccessibilityTest::namesAreCaptionsOrTheLabelsBeside_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const auto row = [](bool inDialog, const char* control, const char* name) {
+        QTest::newRow(control) << inDialog << QString::fromLatin1(control)
+                               << QString::fromLatin1(name);
+    };
+    row(false, "picArea", "Drawing area");
+    row(false, "picBG", "BG Color");
+    row(false, "picFG", "FG Color");
+    row(false, "lblStart", "(0,0)");
+    row(false, "lblAlgorithm", "Bresenham's Algorithm");
+    row(false, "cmdDrawLine", "Draw");
+    row(true, "txtX0", "X0");
+    row(true, "txtY0", "Y0");
+    row(true, "txtX1", "X1");
+    row(true, "txtY1", "Y1");
+    row(true, "sliderWidth", "Width");
+    row(true, "optAlgo2", "Bresenhams  Algorithm");
+    row(true, "cmdDone", "Done");
+}
+
+void AccessibilityTest::namesAreCaptionsOrTheLabelsBeside()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(QString, control);
+    QString name;
+    if (inDialog) {
+        InDialog([&](QWidget& dialog) { name = NameOf(Find<QWidget>(dialog, control)); });
+    } else {
+        name = NameOf(Find<QWidget>(*window_, control));
+    }
+    QTEST(name, "name");
+}
+
+void AccessibilityTest::drawingAreaIsDescribed()
+{
+    const QString description =
+        Accessible(Find<QWidget>(*window_, "picArea")).text(QAccessible::Description);
+    QVERIFY2(description.contains(QLatin1String("400")) &&
+                 description.contains(QLatin1String("300")) &&
+                 description.contains(QLatin1String("(0,0)")),
+             qPrintable(description));
+}
+
+// Each swatch's value is its colour, also after a choice; a press opens the
+// chooser and applies its answer as a click does.
+void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
+{
+    auto& picBG = Find<QWidget>(*window_, "picBG");
+    auto& picFG = Find<QWidget>(*window_, "picFG");
+    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
+             QStringLiteral("red 224, green 224, blue 224"));
+    QCOMPARE(Accessible(picFG).text(QAccessible::Value), QStringLiteral("red 0, green 0, blue 0"));
+    QVERIFY(Accessible(picBG).actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    chooser_->Answer(RGB(10, 20, 30));
+    Press(picBG);
+    chooser_->Answer(RGB(200, 0, 100));
+    Press(picFG);
+    QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
+    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
+             QStringLiteral("red 10, green 20, blue 30"));
+    QCOMPARE(Accessible(picFG).text(QAccessible::Value),
+             QStringLiteral("red 200, green 0, blue 100"));
+    QCOMPARE(Find<PicArea>(*window_, "picArea").Raster().Pixel(0, 0), RGB(10, 20, 30));
+}
+
+void AccessibilityTest::settingsLabelsPressLikeAClick_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char* name : {"lblStart", "lblEnd", "lblWidth", "lblAlgorithm", "lblThickPrim"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+// A press opens "Modify Data", as a click does; the name follows the caption
+// the dialog writes.
+void AccessibilityTest::settingsLabelsPressLikeAClick()
+{
+    QFETCH(QString, label);
+    auto& control = Find<QWidget>(*window_, label);
+    QCOMPARE(Accessible(control).role(), QAccessible::Button);
+    QStringList opened;
+    const int openings =
+        AnswerModal([&] { Press(control); },
+                    [&](QWidget& dialog) {
+                        opened << dialog.objectName();
+                        auto& txtX0 = Find<QLineEdit>(dialog, "txtX0");
+                        QTest::keyClick(&txtX0, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(&txtX0, QStringLiteral("12.5"));
+                        QTest::mouseClick(&Find<QWidget>(dialog, "cmdDone"), Qt::LeftButton);
+                    });
+    QCOMPARE(openings, 1);
+    QCOMPARE(opened, QStringList{"frmInput"});
+    QCOMPARE(NameOf(Find<QWidget>(*window_, "lblStart")), QStringLiteral("(12.5,0)"));
+}
+
+void AccessibilityTest::sliderTellsItsValue()
+{
+    InDialog([](QWidget& dialog) {
+        auto& slider = Find<QSlider>(dialog, "sliderWidth");
+        QAccessibleValueInterface* value = Accessible(slider).valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->currentValue().toInt(), 1);
+        QCOMPARE(value->minimumValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 15);
+        QTest::keyClick(&slider, Qt::Key_End);
+        QCOMPARE(value->currentValue().toInt(), 15);
+        QCOMPARE(Accessible(slider).text(QAccessible::Value), QStringLiteral("15"));
+    });
+    QCOMPARE(modGlobals::drawingState.LineWidth, 15);
+}
+
+} // namespace pixmora
+
+QTEST_MAIN(pixmora::AccessibilityTest)
+#include "accessibility_test.moc"

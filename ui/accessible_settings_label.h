@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/pressable_accessible.h"
+
+namespace pixmora {
+
+class SettingsLabel;
+
+// A settings label as a screen reader finds it: a button named by its
+// caption, which it follows, whose press opens "Modify Data" as a click does.
+class AccessibleSettingsLabel : public PressableAccessible
+{
+public:
+    explicit AccessibleSettingsLabel(SettingsLabel* label);
+
+    QString text(QAccessible::Text t) const override;
+};
+
+} // namespace pixmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/pressable_accessible.h"
+
+namespace pixmora {
+
+class ColorSwatch;
+
+// A colour swatch as a screen reader finds it: a button named by the label
+// beside it, whose value is the colour it shows and whose press opens the
+// colour chooser as a click does.
+class AccessibleSwatch : public PressableAccessible
+{
+public:
+    explicit AccessibleSwatch(ColorSwatch* swatch);
+
+    QString text(QAccessible::Text t) const override;
+};
+
+} // namespace pixmora
