@@ -128,6 +128,7 @@ echo "No tag."
 
 echo "-- In a throw-away root, installed with apt"
 # This machine's own release, from the mirrors this machine's apt uses.
+# shellcheck source=/dev/null
 . /etc/os-release
 mirrors=()
 for list in /etc/apt/sources.list /etc/apt/sources.list.d/"$ID".sources; do

@@ -12,8 +12,9 @@ bash "$root/scripts/install-deps.sh" package >&2
 # Debian's flags with every hardening feature, immediate binding included.
 # CMake reads no CPPFLAGS: the preprocessor's (_FORTIFY_SOURCE) go with the
 # compiler's. Build type None adds no flags of its own, as in Debian's builds.
+# From the source root: the flags map its path away from the debug information.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-eval "$(dpkg-buildflags --export=sh)"
+eval "$(cd "$root" && dpkg-buildflags --export=sh)"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DPIXMORA_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
