@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pixmora needs that this machine lacks.
-#   install-deps.sh run    what building and starting the program needs
-#   install-deps.sh test   that, and what the tests, fuzzers and benchmarks need
+#   install-deps.sh run      what building and starting the program needs
+#   install-deps.sh package  that, and what building the Debian package needs
+#   install-deps.sh test     that, and what the tests, fuzzers and benchmarks need
 # Works on Debian 12 and Ubuntu 24.04; uses sudo when not run as root.
 set -euo pipefail
 
@@ -16,12 +17,21 @@ test_packages=(
     clang libclang-rt-dev
     xvfb xauth weston
 )
+# Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
+# the programs among the installed files with file), and checking it and the
+# files installed beside the program, in a throw-away Debian root.
+package_packages=(dpkg-dev file)
+package_check_packages=(desktop-file-utils appstream appstream-compose lintian mmdebstrap)
 
 case "$profile" in
     run) wanted=("${run_packages[@]}") ;;
+    package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
+if [[ "$profile" == test ]]; then
+    wanted+=("${package_packages[@]}" "${package_check_packages[@]}")
+fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -121,3 +121,10 @@ if [[ -f "$root/bench/run.sh" ]]; then
     echo "== Benchmarks (one short run each)"
     bash "$root/bench/run.sh" --smoke
 fi
+
+# ---- The Debian package -------------------------------------------------------
+# Last, as it needs the network: builds the package, checks it and the files
+# installed beside the program with Debian's validators, then installs it with
+# apt into a throw-away Debian root and starts the program there.
+echo "== The Debian package and what it installs"
+bash "$root/scripts/check-package.sh"
