@@ -6,7 +6,7 @@
 
 #include "surface/color.h"
 #include "ui/color_chooser.h"
-#include "ui/find_control.h"
+#include "tests/support/find_control.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 

@@ -21,7 +21,7 @@
 #include "engine/line_draw.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/checking_surface.h"
-#include "fuzz/printable.h"
+#include "tests/support/printable.h"
 #include "fuzz/prompt_recorder.h"
 #include "fuzz/require.h"
 #include "surface/raster_surface.h"

@@ -5,7 +5,7 @@
 
 #include "engine/number_or_text.h"
 #include "engine/number_reader.h"
-#include "fuzz/printable.h"
+#include "tests/support/printable.h"
 #include "fuzz/require.h"
 
 #include <algorithm>

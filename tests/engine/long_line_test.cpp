@@ -1,6 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/exact_row.h"
-#include "tests/engine/expected_prompts.h"
+#include "tests/support/expected_prompts.h"
 #include "tests/engine/line_walk.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tests/engine/code_test_name.h"
 #include "tests/engine/drawing_fixture.h"
-#include "tests/engine/drawing_state_description.h"
-#include "tests/engine/expected_prompts.h"
+#include "tests/support/drawing_state_description.h"
+#include "tests/support/expected_prompts.h"
 #include "tests/engine/line_walk.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/ui/recording_settings_view.h"
-#include "ui/find_control.h"
+#include "tests/support/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
 

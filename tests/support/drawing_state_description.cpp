@@ -1,4 +1,4 @@
-#include "tests/engine/drawing_state_description.h"
+#include "tests/support/drawing_state_description.h"
 
 #include <sstream>
 

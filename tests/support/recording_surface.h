@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surface/surface.h"
-#include "tests/engine/surface_call.h"
+#include "tests/support/surface_call.h"
 
 #include <vector>
 
