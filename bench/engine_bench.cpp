@@ -3,12 +3,12 @@
 
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
-#include "bench/message_counter.h"
 #include "bench/pset_recorder.h"
 #include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
+#include "tests/support/message_recorder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -76,7 +76,7 @@ std::vector<EngineCase> AllCases()
 }
 
 // The PSet calls of one line, recorded outside the timing.
-std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageCounter& messages)
+std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageRecorder& messages)
 {
     engineCase.SetUp();
     PSetRecorder recorder;
@@ -109,9 +109,9 @@ template <typename Draw> void TimePerPSet(benchmark::State& state, std::size_t p
 
 void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
 {
-    MessageCounter messages;
+    MessageRecorder messages;
     const std::size_t psets = RecordCalls(engineCase, messages).size();
-    if (messages.Count() != 0 || psets == 0) {
+    if (!messages.Prompts().empty() || psets == 0) {
         state.SkipWithError("the line raised a message or set no pixel");
         return;
     }
@@ -124,7 +124,7 @@ void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
 }
 
 // The pixels the engine sets for a line, to check a loop that replays it.
-std::vector<Color> EnginePixels(MessageCounter& messages)
+std::vector<Color> EnginePixels(MessageRecorder& messages)
 {
     RasterSurface area;
     modLineDraw::Binding binding(area, messages);
@@ -137,7 +137,7 @@ std::vector<Color> EnginePixels(MessageCounter& messages)
 template <typename ReplayLoop>
 void MeasureReplay(benchmark::State& state, const EngineCase& engineCase)
 {
-    MessageCounter messages;
+    MessageRecorder messages;
     std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
     const std::size_t psets = calls.size();
     ReplayLoop loop(std::move(calls));

@@ -21,10 +21,11 @@
 #include "engine/line_draw.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/checking_surface.h"
-#include "tests/support/printable.h"
-#include "fuzz/prompt_recorder.h"
 #include "fuzz/require.h"
 #include "surface/raster_surface.h"
+#include "tests/support/expected_prompts.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/printable.h"
 
 #include <algorithm>
 #include <bit>
@@ -115,16 +116,16 @@ std::optional<double> PointValue(const NumberOrText& field)
 }
 
 // The message for the first point field that fails the check, if one does.
-std::optional<Prompt> BadPointPrompt(const DrawingState& state)
+std::optional<std::string> BadPointPrompt(const DrawingState& state)
 {
     if (!PointValue(state.X0)) {
-        return Prompt::X0NotANumber;
+        return kX0NotANumber;
     }
     if (!PointValue(state.Y0)) {
-        return Prompt::Y0NotANumber;
+        return kY0NotANumber;
     }
     if (!PointValue(state.X1)) {
-        return Prompt::X1NotANumber;
+        return kX1NotANumber;
     }
     return std::nullopt;
 }
@@ -235,27 +236,39 @@ void PrintLine(const DrawingState& state)
                  Printable(state.PrimCode).c_str());
 }
 
+// The messages of one line, and for each how many drawing area calls the line
+// had made when it was shown.
+struct LineMessages
+{
+    MessageRecorder recorder;
+    std::vector<std::size_t> surfaceCallsBefore;
+};
+
 // A line as drawn: its state before and after, and what it did.
 struct LineOutcome
 {
     const DrawingState& before;
     const DrawingState& after;
     const CheckingSurface& surface;
-    const std::vector<PromptRecorder::Shown>& prompts;
+    const std::vector<std::string>& prompts;
+    const std::vector<std::size_t>& surfaceCallsBefore;
 };
 
 void That(const LineOutcome& line, bool holds, const char* what)
 {
     if (!holds) {
         PrintLine(line.before);
+        for (const std::string& prompt : line.prompts) {
+            std::fprintf(stderr, "prompt: \"%s\"\n", Printable(prompt).c_str());
+        }
         Fail(what);
     }
 }
 
-void CheckRefusedLine(const LineOutcome& line, Prompt expected)
+void CheckRefusedLine(const LineOutcome& line, const std::string& expected)
 {
     That(line, line.prompts.size() == 1, "a refused line showed other than one message");
-    That(line, line.prompts.front().prompt == expected,
+    That(line, line.prompts.front() == expected,
          "a refused line named other than its first bad point");
     That(line, line.surface.CallCount() == 0, "a refused line used the drawing area");
     That(line, SameWorkingValues(line.after, line.before),
@@ -267,16 +280,15 @@ void CheckDrawnLine(const LineOutcome& line)
     const auto& prompts = line.prompts;
     std::size_t next = 0;
     if (!(line.after.M >= 0.0 && line.after.M <= 1.0)) {
-        That(line, !prompts.empty() && prompts.front().prompt == Prompt::SlopeWarning,
+        That(line, !prompts.empty() && prompts.front() == kSlopeWarning,
              "a slope outside 0..1 was not warned about first");
-        That(line, prompts.front().surfaceCallsBefore == 0,
+        That(line, line.surfaceCallsBefore.front() == 0,
              "the slope warning came after the first pixel");
         next = 1;
     }
     const std::size_t widthMessages = prompts.size() - next;
     for (; next < prompts.size(); ++next) {
-        That(line, prompts[next].prompt == Prompt::InvalidLineWidth,
-             "an unexpected message while drawing");
+        That(line, prompts[next] == kInvalidLineWidth, "an unexpected message while drawing");
     }
     const std::size_t minPoints = MinPoints(line.before);
     const std::int16_t lineWidth = line.before.LineWidth;
@@ -312,7 +324,7 @@ void CheckLine(const LineOutcome& line)
     }
 }
 
-void DrawAndCheck(const LineInput& line, CheckingSurface& surface, PromptRecorder& prompts)
+void DrawAndCheck(const LineInput& line, CheckingSurface& surface, LineMessages& messages)
 {
     if (line.backColor) {
         surface.SetBackColor(*line.backColor);
@@ -324,11 +336,12 @@ void DrawAndCheck(const LineInput& line, CheckingSurface& surface, PromptRecorde
     CopySettings(line.settings, state);
     const DrawingState before = state;
 
-    prompts.Clear();
+    messages.recorder.Clear();
+    messages.surfaceCallsBefore.clear();
     surface.BeginLine();
     modLineDraw::DrawLine();
     surface.EndLine();
-    CheckLine({before, state, surface, prompts.Messages()});
+    CheckLine({before, state, surface, messages.recorder.Prompts(), messages.surfaceCallsBefore});
 }
 
 } // namespace
@@ -356,12 +369,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // so a wrong pixel is still caught in the input that set it.
     static RasterSurface raster;
     static CheckingSurface surface(raster);
-    static PromptRecorder prompts(surface);
+    static LineMessages messages;
+    messages.recorder.OnShow([](const std::string& /*prompt*/) {
+        messages.surfaceCallsBefore.push_back(surface.CallCount());
+    });
     surface.SetForeColor(kBlack);
     modGlobals::drawingState = DrawingState{};
-    const modLineDraw::Binding binding(surface, prompts);
+    const modLineDraw::Binding binding(surface, messages.recorder);
     for (const LineInput& line : lines) {
-        DrawAndCheck(line, surface, prompts);
+        DrawAndCheck(line, surface, messages);
     }
     return 0;
 }

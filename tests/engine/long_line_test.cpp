@@ -1,7 +1,7 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/exact_row.h"
-#include "tests/support/expected_prompts.h"
 #include "tests/engine/line_walk.h"
+#include "tests/support/expected_prompts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,7 +126,7 @@ protected:
         State().LineWidth = lineWidth;
         State().PrimCode = primCode;
         surface_.ClearCalls();
-        messages_ = MessageRecorder{};
+        messages_.Clear();
         raster_.Cls();
     }
 

@@ -1,8 +1,9 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
-#include "tests/ui/recording_settings_view.h"
 #include "tests/support/find_control.h"
+#include "tests/support/message_recorder.h"
+#include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
 
@@ -26,14 +27,6 @@ Q_DECLARE_METATYPE(pixmora::NumberOrText)
 namespace pixmora {
 namespace {
 
-// Keeps the engine's messages instead of showing them.
-class KeptMessages : public MessageBox
-{
-public:
-    void Show(const std::string& prompt) override { shown.push_back(prompt); }
-    std::vector<std::string> shown;
-};
-
 // The pixels and messages of the line the drawing state describes.
 struct DrawnLine
 {
@@ -45,10 +38,10 @@ struct DrawnLine
 DrawnLine DrawCurrentLine()
 {
     RasterSurface surface;
-    KeptMessages messages;
+    MessageRecorder messages;
     const modLineDraw::Binding binding(surface, messages);
     modLineDraw::DrawLine();
-    return {surface.Pixels(), messages.shown};
+    return {surface.Pixels(), messages.Prompts()};
 }
 
 // Replaces a box's text the way a user does: select all, then type.

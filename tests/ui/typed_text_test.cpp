@@ -1,10 +1,10 @@
 #include "engine/drawing_state.h"
-#include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
+#include "tests/support/expected_prompts.h"
+#include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
-#include "tests/support/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
@@ -80,7 +80,7 @@ void TypedTextTest::anyTextIsKeptAndShownAsText_data()
     // What Draw shows: the prompt for the first point that is no number, if any.
     QTest::addColumn<QStringList>("messages");
 
-    const QStringList x0Fails{QString::fromStdString(modLineDraw::NotANumberPrompt("X0"))};
+    const QStringList x0Fails{QString::fromStdString(kX0NotANumber)};
     QTest::newRow("empty") << QString() << false << x0Fails;
     QTest::newRow("blanks only") << QStringLiteral("   ") << false << x0Fails;
     QTest::newRow("lone minus") << QStringLiteral("-") << false << x0Fails;
