@@ -3,12 +3,12 @@
 
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
-#include "bench/pset_recorder.h"
 #include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/recording_surface.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -79,10 +79,15 @@ std::vector<EngineCase> AllCases()
 std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageRecorder& messages)
 {
     engineCase.SetUp();
-    PSetRecorder recorder;
+    RecordingSurface recorder(RecordingSurface::Keep::PSets);
     modLineDraw::Binding binding(recorder, messages);
     modLineDraw::DrawLine();
-    return recorder.Calls();
+    std::vector<PSetCall> calls;
+    calls.reserve(recorder.Calls().size());
+    for (const SurfaceCall& call : recorder.Calls()) {
+        calls.push_back({call.x, call.y, call.color});
+    }
+    return calls;
 }
 
 double Seconds(Clock::duration duration)
