@@ -23,12 +23,11 @@
 #include "fuzz/checking_surface.h"
 #include "fuzz/require.h"
 #include "surface/raster_surface.h"
+#include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/printable.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -187,53 +186,9 @@ void CopySettings(const DrawingState& from, DrawingState& to)
     to.PrimCode = from.PrimCode;
 }
 
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Equal fields, a not-a-number equal to itself.
-bool SameField(const NumberOrText& a, const NumberOrText& b)
-{
-    if (a.IsNumber() && b.IsNumber()) {
-        return SameBits(*a.ToNumber(), *b.ToNumber());
-    }
-    return a == b;
-}
-
-bool SameSettings(const DrawingState& a, const DrawingState& b)
-{
-    return SameField(a.X0, b.X0) && SameField(a.Y0, b.Y0) && SameField(a.X1, b.X1) &&
-           a.Y1 == b.Y1 && a.LineWidth == b.LineWidth && a.AlgoCode == b.AlgoCode &&
-           a.PrimCode == b.PrimCode;
-}
-
-bool SameWorkingValues(const DrawingState& a, const DrawingState& b)
-{
-    return SameBits(a.DX, b.DX) && a.DY == b.DY && SameBits(a.M, b.M) &&
-           SameField(a.CurX, b.CurX) && a.CurY == b.CurY && a.StepNo == b.StepNo;
-}
-
-void PrintField(const char* name, const NumberOrText& field)
-{
-    if (field.IsEmpty()) {
-        std::fprintf(stderr, "  %s empty\n", name);
-    } else if (field.IsNumber()) {
-        std::fprintf(stderr, "  %s number %.17g\n", name, *field.ToNumber());
-    } else {
-        std::fprintf(stderr, "  %s text \"%s\"\n", name, Printable(field.ToText()).c_str());
-    }
-}
-
 void PrintLine(const DrawingState& state)
 {
-    std::fprintf(stderr, "line:\n");
-    PrintField("X0", state.X0);
-    PrintField("Y0", state.Y0);
-    PrintField("X1", state.X1);
-    std::fprintf(stderr, "  Y1 %d  LineWidth %d  AlgoCode \"%s\"  PrimCode \"%s\"\n", state.Y1,
-                 state.LineWidth, Printable(state.AlgoCode).c_str(),
-                 Printable(state.PrimCode).c_str());
+    std::fprintf(stderr, "line:\n%s", DescribeSettings(state).c_str());
 }
 
 // The messages of one line, and for each how many drawing area calls the line
@@ -271,7 +226,7 @@ void CheckRefusedLine(const LineOutcome& line, const std::string& expected)
     That(line, line.prompts.front() == expected,
          "a refused line named other than its first bad point");
     That(line, line.surface.CallCount() == 0, "a refused line used the drawing area");
-    That(line, SameWorkingValues(line.after, line.before),
+    That(line, DescribeWorkingValues(line.after) == DescribeWorkingValues(line.before),
          "a refused line changed a working value");
 }
 
@@ -307,7 +262,8 @@ void CheckDrawnLine(const LineOutcome& line)
 
 void CheckLine(const LineOutcome& line)
 {
-    That(line, SameSettings(line.after, line.before), "drawing changed a setting");
+    That(line, DescribeSettings(line.after) == DescribeSettings(line.before),
+         "drawing changed a setting");
     That(line, line.surface.RasterMatches(),
          "a pixel changed that no PSet inside the area asked for");
     That(line, line.surface.PSetCount() + line.prompts.size() <= MaxWork(line.before),
@@ -315,7 +271,7 @@ void CheckLine(const LineOutcome& line)
     if (!IsMethodCode(line.before.AlgoCode)) {
         That(line,
              line.prompts.empty() && line.surface.CallCount() == 0 &&
-                 SameWorkingValues(line.after, line.before),
+                 DescribeWorkingValues(line.after) == DescribeWorkingValues(line.before),
              "an unknown method code did something");
     } else if (const auto badPoint = BadPointPrompt(line.before)) {
         CheckRefusedLine(line, *badPoint);
