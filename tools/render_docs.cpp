@@ -5,8 +5,9 @@
 // Meant for Qt's offscreen platform, where no screen is needed.
 
 #include "surface/color.h"
-#include "ui/color_chooser.h"
 #include "tests/support/find_control.h"
+#include "tests/support/retype.h"
+#include "ui/color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
@@ -38,13 +39,6 @@ public:
     }
 };
 
-void Retype(QLineEdit& box, const char* text)
-{
-    box.setFocus();
-    box.selectAll();
-    QTest::keyClicks(&box, QLatin1String(text));
-}
-
 bool Save(QWidget& window, const QString& path)
 {
     if (!window.grab().save(path)) {
@@ -58,10 +52,14 @@ bool Save(QWidget& window, const QString& path)
 // for its picture; then "Done".
 void EditLine(QDialog& dialog, const QString& picture, bool& saved)
 {
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")), "20");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY0")), "40");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX1")), "380");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY1")), "220");
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")),
+                    QStringLiteral("20"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY0")),
+                    QStringLiteral("40"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX1")),
+                    QStringLiteral("380"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY1")),
+                    QStringLiteral("220"));
     auto& slider = pixmora::Find<QSlider>(dialog, QStringLiteral("sliderWidth"));
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_PageUp);

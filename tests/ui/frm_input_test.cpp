@@ -3,6 +3,7 @@
 #include "surface/raster_surface.h"
 #include "tests/support/find_control.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/retype.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
@@ -42,17 +43,6 @@ DrawnLine DrawCurrentLine()
     const modLineDraw::Binding binding(surface, messages);
     modLineDraw::DrawLine();
     return {surface.Pixels(), messages.Prompts()};
-}
-
-// Replaces a box's text the way a user does: select all, then type.
-void Retype(QLineEdit& box, const QString& text)
-{
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(&box, Qt::Key_Backspace);
-        return;
-    }
-    QTest::keyClicks(&box, text);
 }
 
 QStringList CheckedOptions(QWidget& dialog)

@@ -1,9 +1,10 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
+#include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
 #include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
-#include "tests/support/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
@@ -51,12 +52,9 @@ QWidgetList VisibleWindows()
 void EditSomething(FrmInput& dialog, int opening)
 {
     switch (opening % 4) {
-    case 0: {
-        auto& box = Find<QLineEdit>(dialog, QStringLiteral("txtX0"));
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&box, QString::number(opening % 400));
+    case 0:
+        Retype(Find<QLineEdit>(dialog, QStringLiteral("txtX0")), QString::number(opening % 400));
         break;
-    }
     case 1:
         QTest::keyClick(&Find<QSlider>(dialog, QStringLiteral("sliderWidth")),
                         opening % 8 == 1 ? Qt::Key_PageUp : Qt::Key_Left);

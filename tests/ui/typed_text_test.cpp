@@ -3,13 +3,13 @@
 #include "tests/support/expected_prompts.h"
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
 #include "tests/ui/no_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,21 +22,6 @@ namespace pixmora {
 namespace {
 
 const std::array<QString, 4> kBoxes{"txtX0", "txtY0", "txtX1", "txtY1"};
-
-// Replaces a box's text as a user does: select all, then type it or, for text
-// no keyboard types (control characters, marks, other scripts) or that is long, paste it.
-void Enter(QLineEdit& box, const QString& text, bool paste)
-{
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(&box, Qt::Key_Delete);
-    } else if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QTest::keyClicks(&box, text);
-    }
-}
 
 QString Point(const QString& x, const QString& y)
 {
@@ -115,7 +100,7 @@ void TypedTextTest::anyTextIsKeptAndShownAsText()
         [&] { QTest::mouseClick(&Find<QWidget>(*window_, "lblStart"), Qt::LeftButton); },
         [&](QWidget& dialog) {
             for (const QString& name : kBoxes) {
-                Enter(Find<QLineEdit>(dialog, name), text, paste);
+                Retype(Find<QLineEdit>(dialog, name), text, paste ? Entry::Pasted : Entry::Typed);
             }
             for (const QString& name : kBoxes) {
                 boxTexts << Find<QLineEdit>(dialog, name).text();
