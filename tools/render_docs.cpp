@@ -6,13 +6,13 @@
 
 #include "surface/color.h"
 #include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +20,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -50,7 +48,7 @@ bool Save(QWidget& window, const QString& path)
 
 // Sets the line (20,40)-(380,220), 9 pixels thick, and leaves the dialog open
 // for its picture; then "Done".
-void EditLine(QDialog& dialog, const QString& picture, bool& saved)
+void EditLine(QWidget& dialog, const QString& picture, bool& saved)
 {
     pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")),
                     QStringLiteral("20"));
@@ -91,15 +89,18 @@ int main(int argc, char* argv[])
     }
 
     bool dialogSaved = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            std::fprintf(stderr, "render_docs: the dialog did not open\n");
-            std::exit(1);
-        }
-        EditLine(*dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
-    });
-    QTest::mouseClick(&pixmora::Find<QLabel>(window, QStringLiteral("lblStart")), Qt::LeftButton);
+    const int answered = pixmora::AnswerModal(
+        [&] {
+            QTest::mouseClick(&pixmora::Find<QLabel>(window, QStringLiteral("lblStart")),
+                              Qt::LeftButton);
+        },
+        [&](QWidget& dialog) {
+            EditLine(dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
+        });
+    if (answered != 1) {
+        std::fprintf(stderr, "render_docs: the dialog did not open\n");
+        return 1;
+    }
 
     QTest::mouseClick(&pixmora::Find<QWidget>(window, QStringLiteral("picFG")), Qt::LeftButton);
     QTest::mouseClick(&pixmora::Find<QPushButton>(window, QStringLiteral("cmdDrawLine")),

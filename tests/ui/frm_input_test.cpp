@@ -3,6 +3,7 @@
 #include "surface/raster_surface.h"
 #include "tests/support/find_control.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionSlider>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -189,15 +189,15 @@ FrmInputTest::Opening FrmInputTest::Open(const std::function<void(FrmInput&)>& s
 {
     Opening opening;
     FrmInput dialog(view_, owner_.get());
-    QTimer::singleShot(0, &dialog, [&] {
-        opening.ran = true;
-        steps(dialog);
-        if (dialog.isVisible()) {
-            opening.leftOpen = true;
-            dialog.reject();
-        }
-    });
-    opening.result = dialog.exec();
+    const int answered = AnswerModal([&] { opening.result = dialog.exec(); },
+                                     [&](QWidget& /*modal*/) {
+                                         steps(dialog);
+                                         if (dialog.isVisible()) {
+                                             opening.leftOpen = true;
+                                             dialog.reject();
+                                         }
+                                     });
+    opening.ran = answered == 1;
     return opening;
 }
 
