@@ -8,7 +8,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
-#include "ui/color_chooser.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
@@ -17,25 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-using pixmora::Color;
-
-// Answers the drawing-colour swatch with a fixed colour, as if the user had picked it.
-class ReadyChooser : public pixmora::ColorChooser
-{
-public:
-    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
-    {
-        return pixmora::RGB(0, 0, 170);
-    }
-};
 
 bool Save(QWidget& window, const QString& path)
 {
@@ -81,7 +68,10 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     pixmora::UseProgramStyle();
 
-    pixmora::FrmLineDraw window(std::make_unique<ReadyChooser>());
+    auto chooser = std::make_unique<pixmora::ScriptedColorChooser>();
+    // The drawing colour, as if the user had picked it on the swatch.
+    chooser->Answer(pixmora::RGB(0, 0, 170));
+    pixmora::FrmLineDraw window(std::move(chooser));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "render_docs: the window is not shown\n");

@@ -3,7 +3,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -51,7 +51,7 @@ private slots:
 // nothing is drawn when the dialog closes.
 void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 {
-    FrmLineDraw window(std::make_unique<NoColorChooser>());
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     const std::vector<Color> area = Find<PicArea>(window, "picArea").Raster().Pixels();
 

@@ -4,7 +4,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
-#include "tests/ui/scripted_color_chooser.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_conversion.h"
 #include "ui/color_swatch.h"
 #include "ui/frm_line_draw.h"

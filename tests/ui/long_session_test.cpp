@@ -3,7 +3,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -205,7 +205,7 @@ void LongSessionTest::DrawGenerated(FrmLineDraw& window, LineGenerator& generato
 // memory leaks.
 void LongSessionTest::manyOpeningsAndLinesLeaveNothingBehind()
 {
-    FrmLineDraw window(std::make_unique<NoColorChooser>());
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The window's menus are top-level widgets of their own from the start.

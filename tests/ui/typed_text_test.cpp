@@ -4,7 +4,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -48,7 +48,7 @@ private:
 
 void TypedTextTest::init()
 {
-    window_ = std::make_unique<FrmLineDraw>(std::make_unique<NoColorChooser>());
+    window_ = std::make_unique<FrmLineDraw>(std::make_unique<ScriptedColorChooser>());
     window_->show();
 }
 
