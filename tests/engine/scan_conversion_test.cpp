@@ -1,8 +1,8 @@
-#include "tests/engine/code_test_name.h"
+#include "tests/engine/code_case.h"
 #include "tests/engine/drawing_fixture.h"
+#include "tests/engine/line_walk.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
-#include "tests/engine/line_walk.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -122,13 +122,13 @@ TEST_P(ScanConversionTest, PlotsTheMethodsOwnPoints)
 INSTANTIATE_TEST_SUITE_P(Lines, ScanConversionTest, ::testing::ValuesIn(LineCases()),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
-class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
+class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInterface<CodeCase>
 {
 };
 
 TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
 {
-    SetLine(0.0, 0.0, 10.0, 20, GetParam());
+    SetLine(0.0, 0.0, 10.0, 20, GetParam().code);
     const std::string before = DescribeDrawingState(State());
 
     modLineDraw::DrawLine();
@@ -138,9 +138,14 @@ TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
     EXPECT_EQ(DescribeDrawingState(State()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest,
-                         ::testing::Values("", "A0", "A4", "a1", "a3", "A3 ", " A1", "A", "P1"),
-                         CodeTestName);
+const CodeCase kUnknownMethods[] = {
+    {"Empty", ""},         {"A0", "A0"},          {"A4", "A4"},
+    {"LowerCaseA1", "a1"}, {"LowerCaseA3", "a3"}, {"A3AndBlank", "A3 "},
+    {"BlankAndA1", " A1"}, {"LetterOnly", "A"},   {"PrimitiveCode", "P1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest, ::testing::ValuesIn(kUnknownMethods),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 class DialogTextTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
 {
