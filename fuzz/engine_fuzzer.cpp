@@ -22,6 +22,7 @@
 #include "fuzz/byte_reader.h"
 #include "fuzz/checking_surface.h"
 #include "fuzz/require.h"
+#include "fuzz/sixteen_bit_range.h"
 #include "surface/raster_surface.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
@@ -108,7 +109,7 @@ bool IsMethodCode(const std::string& code)
 std::optional<double> PointValue(const NumberOrText& field)
 {
     const auto number = field.ToNumber();
-    if (!number || !(*number >= -32768.0 && *number <= 32767.0)) {
+    if (!number || !FitsSixteenBits(*number)) {
         return std::nullopt;
     }
     return number;
