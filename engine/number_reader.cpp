@@ -2,7 +2,6 @@
 
 #include "engine/rounding.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>

@@ -17,8 +17,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
 };
 
 } // namespace pixmora
