@@ -114,7 +114,6 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
-    setModal(true);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();
