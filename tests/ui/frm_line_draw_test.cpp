@@ -32,8 +32,6 @@ namespace {
 constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
 
-// Counts the paint events a widget receives.
-
 long CountOf(const RasterSurface& raster, Color color)
 {
     return std::count(raster.Pixels().begin(), raster.Pixels().end(), color);
@@ -46,6 +44,25 @@ bool HasDefaultLine(const RasterSurface& raster, Color color)
     for (int x = 1; x <= 100; ++x) {
         if (raster.Pixel(x, 300 - x) != color) {
             return false;
+        }
+    }
+    return true;
+}
+
+// Whether two grabs of the client area differ only inside the given rectangles.
+bool SameOutside(const QImage& before, const QImage& after, const QList<QRect>& inside)
+{
+    if (before.size() != after.size()) {
+        return false;
+    }
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const bool covered =
+                std::any_of(inside.begin(), inside.end(),
+                            [x, y](const QRect& rect) { return rect.contains(x, y); });
+            if (!covered && before.pixel(x, y) != after.pixel(x, y)) {
+                return false;
+            }
         }
     }
     return true;
@@ -580,12 +597,20 @@ void FrmLineDrawTest::pointLabelsTakeAnyText_data()
 void FrmLineDrawTest::pointLabelsTakeAnyText()
 {
     QFETCH(QString, caption);
+    const QImage before = GrabClient();
     window_->SetStartCaption(caption);
     window_->SetEndCaption(caption);
     QCOMPARE(Find<QLabel>("lblStart")->text(), caption);
     QCOMPARE(Find<QLabel>("lblEnd")->text(), caption);
-    QVERIFY(!GrabClient().isNull());
     QCOMPARE(Find<QLabel>("lblStart")->geometry(), QRect(48, 80, 57, 17));
+    QCOMPARE(Find<QLabel>("lblEnd")->geometry(), QRect(48, 112, 57, 17));
+    // However long or strange, a caption is painted inside its own label only.
+    QList<QRect> labels;
+    for (const char* name : {"lblStart", "lblEnd"}) {
+        const QLabel* label = Find<QLabel>(name);
+        labels << QRect(label->mapTo(window_->centralWidget(), QPoint(0, 0)), label->size());
+    }
+    QVERIFY(SameOutside(before, GrabClient(), labels));
 }
 
 void FrmLineDrawTest::thicknessPreviewFollows()
