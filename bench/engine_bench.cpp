@@ -3,6 +3,7 @@
 
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
+#include "bench/clock.h"
 #include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
@@ -11,7 +12,6 @@
 #include "tests/support/recording_surface.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,8 +19,6 @@
 
 namespace pixmora::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Line
 {
@@ -88,11 +86,6 @@ std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageRecorder&
         calls.push_back({call.x, call.y, call.color});
     }
     return calls;
-}
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
 }
 
 // Times `draw` once per iteration and reports nanoseconds per PSet.
