@@ -143,23 +143,41 @@ std::uint64_t PixelsPerPoint(const DrawingState& state)
     return state.PrimCode == "P2" ? 9 : 1;
 }
 
+// The first and last column a line's walk may reach.
+struct Columns
+{
+    double x0;
+    double x1;
+};
+
+// The columns of a line whose X0 and X1 pass the check, or nothing.
+std::optional<Columns> ColumnsOf(const DrawingState& state)
+{
+    const auto x0 = PointValue(state.X0);
+    const auto x1 = PointValue(state.X1);
+    if (!x0 || !x1) {
+        return std::nullopt;
+    }
+    return Columns{*x0, *x1};
+}
+
 // The points every line plots: the start point, and for the Simple method the
 // start point again as its first column, when the walk has one.
-std::size_t MinPoints(const DrawingState& state)
+std::size_t MinPoints(const DrawingState& state, const Columns& columns)
 {
-    const bool walks = *PointValue(state.X1) >= *PointValue(state.X0);
+    const bool walks = columns.x1 >= columns.x0;
     return state.AlgoCode == "A1" && walks ? 2 : 1;
 }
 
 // An upper bound on the points a line plots: the start point (twice for the
 // Simple method), then one for each column from X0 + 1 up to X1, and one more
 // for rounding along a walk in fractional steps.
-std::uint64_t MaxPoints(const DrawingState& state)
+std::uint64_t MaxPoints(const Columns& columns)
 {
-    const double x0 = *PointValue(state.X0);
-    const double x1 = *PointValue(state.X1);
-    const double columns = x1 >= x0 ? std::floor(x1 - x0) : 0.0; // at most 65535
-    return static_cast<std::uint64_t>(columns) + 3;
+    const double x0 = columns.x0;
+    const double x1 = columns.x1;
+    const double walked = x1 >= x0 ? std::floor(x1 - x0) : 0.0; // at most 65535
+    return static_cast<std::uint64_t>(walked) + 3;
 }
 
 // An upper bound on the pixels and messages a line asks for, worked out from
@@ -169,11 +187,12 @@ std::uint64_t MaxWork(const DrawingState& state)
     if (!IsMethodCode(state.AlgoCode)) {
         return 0;
     }
-    if (BadPointPrompt(state)) {
+    const auto columns = ColumnsOf(state);
+    if (BadPointPrompt(state) || !columns) {
         return 1;
     }
     // The points' pixels or "Invalid Line Width" messages, and the slope warning.
-    return MaxPoints(state) * PixelsPerPoint(state) + 1;
+    return MaxPoints(*columns) * PixelsPerPoint(state) + 1;
 }
 
 void CopySettings(const DrawingState& from, DrawingState& to)
@@ -231,7 +250,7 @@ void CheckRefusedLine(const LineOutcome& line, const std::string& expected)
          "a refused line changed a working value");
 }
 
-void CheckDrawnLine(const LineOutcome& line)
+void CheckDrawnLine(const LineOutcome& line, const Columns& columns)
 {
     const auto& prompts = line.prompts;
     std::size_t next = 0;
@@ -246,7 +265,7 @@ void CheckDrawnLine(const LineOutcome& line)
     for (; next < prompts.size(); ++next) {
         That(line, prompts[next] == kInvalidLineWidth, "an unexpected message while drawing");
     }
-    const std::size_t minPoints = MinPoints(line.before);
+    const std::size_t minPoints = MinPoints(line.before, columns);
     const std::int16_t lineWidth = line.before.LineWidth;
     if (lineWidth <= 0) {
         That(line, line.surface.CallCount() == 0, "a line of width 0 or less set pixels");
@@ -276,8 +295,9 @@ void CheckLine(const LineOutcome& line)
              "an unknown method code did something");
     } else if (const auto badPoint = BadPointPrompt(line.before)) {
         CheckRefusedLine(line, *badPoint);
-    } else {
-        CheckDrawnLine(line);
+    } else if (const auto columns = ColumnsOf(line.before)) {
+        // Points that pass the check always have their columns.
+        CheckDrawnLine(line, *columns);
     }
 }
 

@@ -172,7 +172,7 @@ TEST_P(LongLineTest, WidestLinesSetEveryShapeAndShowTheRightPixels)
     const modLineDraw::Binding rebound{counter, messages_};
     for (const std::string algoCode : {"A1", "A2", "A3"}) {
         for (const std::string primCode : {"P1", "P2"}) {
-            SCOPED_TRACE(algoCode + " " + primCode);
+            SCOPED_TRACE(::testing::Message() << algoCode << " " << primCode);
             SetUpLine(algoCode, 15, primCode);
             const std::size_t before = counter.PSetCount();
 

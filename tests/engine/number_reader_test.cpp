@@ -33,7 +33,7 @@ TEST_P(ReadDecimalNumberTest, ReadsTheWholeTextOrNothing)
     const NumberCase& c = GetParam();
     const auto value = ReadDecimalNumber(c.text);
     ASSERT_EQ(value.has_value(), c.expected.has_value());
-    if (c.expected) {
+    if (value && c.expected) {
         EXPECT_EQ(*value, *c.expected);
         EXPECT_EQ(std::signbit(*value), std::signbit(*c.expected)) << "the sign of a zero";
     }

@@ -34,6 +34,7 @@ void PrintTo(const LineCase& line, std::ostream* out)
 std::vector<LinePoint> Rows(double x0, double y0, std::vector<double> offsets)
 {
     std::vector<LinePoint> points;
+    points.reserve(offsets.size());
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         points.push_back({x0 + static_cast<double>(k), y0 + offsets[k]});
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace pixmora {
@@ -34,7 +35,9 @@ std::string Describe(const NumberOrText& value)
     if (value.IsText()) {
         return "text \"" + Printable(value.ToText()) + '"';
     }
-    return "number " + Describe(*value.ToNumber());
+    // What is neither empty nor text is a number, which reads as itself.
+    const std::optional<double> number = value.ToNumber();
+    return number ? "number " + Describe(*number) : "number that does not read";
 }
 
 } // namespace

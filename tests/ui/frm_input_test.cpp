@@ -387,8 +387,8 @@ void FrmInputTest::endPointKeptByCloseBoxIsDrawn()
     QCOMPARE(view_.end, QStringLiteral("(100,100)"));
     const DrawnLine line = DrawCurrentLine();
     const auto pixel = [&](int x, int y) {
-        return line.pixels[static_cast<std::size_t>(
-            (RasterSurface::kHeight - y) * RasterSurface::kWidth + x)];
+        const auto row = static_cast<std::size_t>(RasterSurface::kHeight - y);
+        return line.pixels[row * RasterSurface::kWidth + static_cast<std::size_t>(x)];
     };
     QCOMPARE(pixel(200, 50), kBlack);
     QCOMPARE(pixel(100, 25), kBlack);

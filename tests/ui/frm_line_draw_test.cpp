@@ -31,6 +31,7 @@ namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
+constexpr long kAreaPixels = long{RasterSurface::kWidth} * RasterSurface::kHeight;
 
 long CountOf(const RasterSurface& raster, Color color)
 {
@@ -189,7 +190,7 @@ void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
     QCOMPARE(Find<QPushButton>("cmdDrawLine")->text(), QStringLiteral("&Draw"));
     QCOMPARE(Find<LineShape>("lineThick")->BorderWidth(), 1);
 
-    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kLightGrey), kAreaPixels);
     QCOMPARE(Raster().ForeColor(), kBlack);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kLightGrey);
     QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kBlack);
@@ -395,7 +396,7 @@ void FrmLineDrawTest::clearFillsTheAreaAndChangesNothingElse()
     QVERIFY(HasDefaultLine(Raster(), kRed));
 
     Find<QAction>("mnuClear")->trigger();
-    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kBlue), kAreaPixels);
     QCOMPARE(Raster().ForeColor(), kRed);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
     QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kRed);
@@ -411,7 +412,7 @@ void FrmLineDrawTest::backgroundChoiceFillsTheAreaAndItsSwatch()
     QTest::mouseClick(Find<ColorSwatch>("picBG"), Qt::LeftButton);
 
     QCOMPARE(chooser_->OpenedOn(), std::vector<Color>{kBlack});
-    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kBlue), kAreaPixels);
     QCOMPARE(Raster().BackColor(), kBlue);
     QCOMPARE(Raster().ForeColor(), kBlack);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
@@ -665,7 +666,7 @@ void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
     QCOMPARE(answered, 1);
     QVERIFY(window_->findChildren<QDialog*>().isEmpty());
     // Nothing is drawn when it closes.
-    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kLightGrey), kAreaPixels);
 }
 
 QTEST_MAIN(FrmLineDrawTest)

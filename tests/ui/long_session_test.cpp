@@ -228,7 +228,9 @@ void LongSessionTest::manyOpeningsAndLinesLeaveNothingBehind()
     const DrawingState& state = modGlobals::drawingState;
     const RasterSurface& raster = Find<PicArea>(window, QStringLiteral("picArea")).Raster();
     const auto lastX1 = state.X1.ToNumber();
-    QVERIFY(lastX1.has_value());
+    if (!lastX1) {
+        QFAIL("the last line's X1 does not read as a number");
+    }
     QCOMPARE(raster.Pixel(static_cast<int>(*lastX1), RasterSurface::kHeight - state.Y1),
              raster.ForeColor());
 
