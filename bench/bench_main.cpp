@@ -49,10 +49,10 @@ int RunFigures(FigureTable& table, const BenchOptions& options)
     benchmark::Shutdown();
 
     if (options.figuresOut.empty()) {
-        table.WriteRows(std::cout);
+        table.WriteTable(std::cout);
     } else {
-        std::ofstream out(options.figuresOut, std::ios::app);
-        table.WriteRows(out);
+        std::ofstream out(options.figuresOut);
+        table.WriteTable(out);
         if (!out) {
             std::cerr << "cannot write the figures to " << options.figuresOut << '\n';
             return 1;

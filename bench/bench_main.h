@@ -13,7 +13,7 @@ struct BenchOptions
 {
     // One iteration of each benchmark, once: shows that it works, measures nothing.
     bool smoke = false;
-    // Where the table rows go (appended); empty for standard output.
+    // The file the table of figures is written to; empty for standard output.
     std::string figuresOut;
 };
 
@@ -40,7 +40,7 @@ using FigureRegistration = std::function<void(FigureTable&, const BenchOptions&)
 // the arguments and hands the rest to Google Benchmark, registers the figures,
 // runs the benchmarks with the repetitions of all of them interleaved (so that
 // drift on the machine reaches a figure and its floor alike), then writes the
-// table's rows. Returns the program's exit status: 0 when every benchmark ran.
+// table. Returns the program's exit status: 0 when every benchmark ran.
 int RunBenchProgram(int argc, char** argv, const FigureRegistration& registerFigures);
 
 } // namespace pixmora::bench

@@ -3,15 +3,15 @@
 
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
-#include "bench/message_counter.h"
-#include "bench/pset_recorder.h"
+#include "bench/clock.h"
 #include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/recording_surface.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,8 +19,6 @@
 
 namespace pixmora::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Line
 {
@@ -76,18 +74,18 @@ std::vector<EngineCase> AllCases()
 }
 
 // The PSet calls of one line, recorded outside the timing.
-std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageCounter& messages)
+std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageRecorder& messages)
 {
     engineCase.SetUp();
-    PSetRecorder recorder;
+    RecordingSurface recorder(RecordingSurface::Keep::PSets);
     modLineDraw::Binding binding(recorder, messages);
     modLineDraw::DrawLine();
-    return recorder.Calls();
-}
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
+    std::vector<PSetCall> calls;
+    calls.reserve(recorder.Calls().size());
+    for (const SurfaceCall& call : recorder.Calls()) {
+        calls.push_back({call.x, call.y, call.color});
+    }
+    return calls;
 }
 
 // Times `draw` once per iteration and reports nanoseconds per PSet.
@@ -109,9 +107,9 @@ template <typename Draw> void TimePerPSet(benchmark::State& state, std::size_t p
 
 void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
 {
-    MessageCounter messages;
+    MessageRecorder messages;
     const std::size_t psets = RecordCalls(engineCase, messages).size();
-    if (messages.Count() != 0 || psets == 0) {
+    if (!messages.Prompts().empty() || psets == 0) {
         state.SkipWithError("the line raised a message or set no pixel");
         return;
     }
@@ -124,7 +122,7 @@ void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)
 }
 
 // The pixels the engine sets for a line, to check a loop that replays it.
-std::vector<Color> EnginePixels(MessageCounter& messages)
+std::vector<Color> EnginePixels(MessageRecorder& messages)
 {
     RasterSurface area;
     modLineDraw::Binding binding(area, messages);
@@ -137,7 +135,7 @@ std::vector<Color> EnginePixels(MessageCounter& messages)
 template <typename ReplayLoop>
 void MeasureReplay(benchmark::State& state, const EngineCase& engineCase)
 {
-    MessageCounter messages;
+    MessageRecorder messages;
     std::vector<PSetCall> calls = RecordCalls(engineCase, messages);
     const std::size_t psets = calls.size();
     ReplayLoop loop(std::move(calls));

@@ -1,5 +1,7 @@
 #include "bench/figure_table.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -27,6 +29,12 @@ std::string TargetText(const Figure& figure)
         return "<= " + Formatted(figure.targetLimit) + "x floor";
     }
     return "< " + Formatted(figure.targetLimit) + " " + figure.unit;
+}
+
+// The figure, the floor, the unit and the ratio are set flush right.
+bool IsNumberColumn(std::size_t column)
+{
+    return column >= 1 && column <= 4;
 }
 
 bool IsMedianOrSingle(const benchmark::BenchmarkReporter::Run& run)
@@ -69,24 +77,54 @@ std::optional<double> FigureTable::ValueOf(const std::string& benchmark,
     return found->second.value;
 }
 
-void FigureTable::WriteRows(std::ostream& out) const
+FigureTable::Row FigureTable::RowOf(const Figure& figure) const
 {
+    const auto measured = ValueOf(figure.benchmark, figure.counter);
+    const auto floor = ValueOf(FloorOf(figure.benchmark), figure.counter);
+    std::optional<double> ratio;
+    if (measured && floor && *floor > 0.0) {
+        ratio = *measured / *floor;
+    }
+    std::string met = "-";
+    if (figure.targetKind == Figure::TargetKind::RatioAtMost && ratio) {
+        met = *ratio <= figure.targetLimit ? "yes" : "NO";
+    } else if (figure.targetKind == Figure::TargetKind::ValueBelow && measured) {
+        met = *measured < figure.targetLimit ? "yes" : "NO";
+    }
+    return {figure.label, Formatted(measured), Formatted(floor),
+            figure.unit,  Formatted(ratio),    TargetText(figure),
+            met};
+}
+
+void FigureTable::WriteTable(std::ostream& out) const
+{
+    std::vector<Row> rows{{"Figure", "Measured", "Floor", "Unit", "Ratio", "Target", "Met"}};
     for (const Figure& figure : figures_) {
-        const auto measured = ValueOf(figure.benchmark, figure.counter);
-        const auto floor = ValueOf(FloorOf(figure.benchmark), figure.counter);
-        std::optional<double> ratio;
-        if (measured && floor && *floor > 0.0) {
-            ratio = *measured / *floor;
+        rows.push_back(RowOf(figure));
+    }
+    std::array<std::size_t, kColumns> widths{};
+    for (const Row& row : rows) {
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            widths[column] = std::max(widths[column], row[column].size());
         }
-        std::string met = "-";
-        if (figure.targetKind == Figure::TargetKind::RatioAtMost && ratio) {
-            met = *ratio <= figure.targetLimit ? "yes" : "NO";
-        } else if (figure.targetKind == Figure::TargetKind::ValueBelow && measured) {
-            met = *measured < figure.targetLimit ? "yes" : "NO";
+    }
+    const auto writeRow = [&out, &widths](const Row& row) {
+        out << '|';
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            const std::string padding(widths[column] - row[column].size(), ' ');
+            out << ' ' << (IsNumberColumn(column) ? padding + row[column] : row[column] + padding)
+                << " |";
         }
-        out << figure.label << '\t' << Formatted(measured) << '\t' << Formatted(floor) << '\t'
-            << figure.unit << '\t' << Formatted(ratio) << '\t' << TargetText(figure) << '\t' << met
-            << '\n';
+        out << '\n';
+    };
+    writeRow(rows.front());
+    out << '|';
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        out << '-' << std::string(widths[column], '-') << (IsNumberColumn(column) ? ":|" : "-|");
+    }
+    out << '\n';
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        writeRow(rows[row]);
     }
 }
 

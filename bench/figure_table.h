@@ -2,7 +2,9 @@
 
 #include "bench/figure.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -12,8 +14,8 @@
 namespace pixmora::bench {
 
 // The figures one benchmark program reports, and the counters its runs
-// delivered. Written out as tab-separated rows (label, figure, floor, unit,
-// ratio, target, met) for bench/run.sh to lay out as one table.
+// delivered. Written out as a finished Markdown table, one row per figure:
+// label, figure, floor, unit, ratio, target and whether it is met.
 class FigureTable
 {
 public:
@@ -23,15 +25,20 @@ public:
     // the run itself when it had a single repetition.
     void Record(const benchmark::BenchmarkReporter::Run& run);
 
-    // One row per figure; a figure whose benchmark or floor did not run (or
-    // failed) is written with "-" in place of what is missing.
-    void WriteRows(std::ostream& out) const;
+    // The table, its columns as wide as their widest cell; a figure whose
+    // benchmark or floor did not run (or failed) shows "-" in place of what is
+    // missing.
+    void WriteTable(std::ostream& out) const;
 
     // Whether every run so far finished without an error, and every figure
     // has both of its values.
     bool AllRan() const;
 
 private:
+    static constexpr std::size_t kColumns = 7;
+    using Row = std::array<std::string, kColumns>;
+
+    Row RowOf(const Figure& figure) const;
     std::optional<double> ValueOf(const std::string& benchmark, const std::string& counter) const;
 
     std::vector<Figure> figures_;

@@ -4,6 +4,7 @@
 // engine's pixels.
 
 #include "bench/bench_main.h"
+#include "bench/clock.h"
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
 #include "engine/drawing_state.h"
@@ -18,8 +19,6 @@
 
 namespace pixmora::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // No repaint takes this long; waiting longer only hides a fault.
 constexpr std::chrono::milliseconds kRepaintLimit{2000};
@@ -59,11 +58,6 @@ void SetLine(const Line& line)
     state.Y1 = line.y1;
     state.LineWidth = line.lineWidth;
     state.PrimCode = line.primCode;
-}
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
 }
 
 void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const Line& line)

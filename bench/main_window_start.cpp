@@ -1,7 +1,7 @@
 #include "bench/main_window_start.h"
 
+#include "tests/support/find_control.h"
 #include "ui/dialog_color_chooser.h"
-#include "ui/find_control.h"
 #include "ui/program_style.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and prints every figure beside its floor,
-# measured in the same run, with their ratio and the target.
+# Builds the benchmarks in Release and prints, for each program, the table of
+# its figures beside their floors, measured in the same run, with their ratio
+# and the target.
 #   bash bench/run.sh           the full set (about a minute after the build)
 #   bash bench/run.sh --smoke   one iteration of each benchmark, to show that
 #                               they build and run; the figures mean nothing
@@ -26,10 +27,9 @@ cmake --build "$build"
 # The window benchmarks need no display.
 export QT_QPA_PLATFORM=offscreen
 
-figures="$build/figures.tsv"
 log="$build/benchmarks.log"
-: >"$figures"
 : >"$log"
+tables=()
 status=0
 for program in bench_engine bench_latency bench_startup; do
     path="$build/bench/$program"
@@ -38,44 +38,24 @@ for program in bench_engine bench_latency bench_startup; do
         continue
     fi
     echo "-- $program"
-    if ! "$path" "${mode_flags[@]}" --figures-out="$figures" >>"$log" 2>&1; then
+    table="$build/$program-figures.md"
+    rm -f "$table"
+    if ! "$path" "${mode_flags[@]}" --figures-out="$table" >>"$log" 2>&1; then
         echo "-- $program failed; its output is in $log"
         status=1
+    fi
+    if [[ -f "$table" ]]; then
+        tables+=("$table")
     fi
 done
 
 if ((${#mode_flags[@]} > 0)); then
     echo "(smoke run: one iteration each; these figures are not measurements)"
 fi
-awk -F '\t' '
-    BEGIN {
-        split("Figure|Measured|Floor|Unit|Ratio|Target|Met", header, "|")
-        for (c = 1; c <= 7; ++c) { cell[0, c] = header[c]; width[c] = length(header[c]) }
-    }
-    {
-        ++rows
-        for (c = 1; c <= 7; ++c) {
-            cell[rows, c] = $c
-            if (length($c) > width[c]) width[c] = length($c)
-        }
-    }
-    function line(r,   c, text) {
-        text = "|"
-        for (c = 1; c <= 7; ++c) {
-            text = text sprintf(c == 1 || c >= 6 ? " %-*s |" : " %*s |", width[c], cell[r, c])
-        }
-        print text
-    }
-    function rule(   c, text, dashes) {
-        text = "|"
-        for (c = 1; c <= 7; ++c) {
-            dashes = sprintf("%*s", width[c], ""); gsub(/ /, "-", dashes)
-            text = text (c == 1 || c >= 6 ? "-" dashes "-|" : "-" dashes ":|")
-        }
-        print text
-    }
-    END { line(0); rule(); for (r = 1; r <= rows; ++r) line(r) }
-' "$figures"
+for table in "${tables[@]}"; do
+    echo
+    cat "$table"
+done
 
 cpu=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || true)
 echo

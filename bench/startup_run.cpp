@@ -1,5 +1,7 @@
 #include "bench/startup_run.h"
 
+#include "bench/clock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -14,12 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace pixmora::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string ErrorText(const std::string& what, int error)
 {

@@ -1,5 +1,6 @@
 #include "engine/line_draw.h"
 
+#include "engine/number_reader.h"
 #include "engine/rounding.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ void SetPixel(double x, std::int64_t y)
 std::optional<double> PointCoordinate(const NumberOrText& value)
 {
     const auto number = value.ToNumber();
-    if (!number || !(*number >= -32768.0 && *number <= 32767.0)) {
+    if (!number || !InInteger16Range(*number)) {
         return std::nullopt;
     }
     return number;

@@ -2,7 +2,6 @@
 
 #include "engine/rounding.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -96,10 +95,16 @@ std::optional<double> ReadDecimalNumber(std::string_view text)
     return value;
 }
 
+bool InInteger16Range(double number)
+{
+    // Not-a-number fails both comparisons.
+    return number >= -32768.0 && number <= 32767.0;
+}
+
 std::optional<std::int16_t> ReadInteger16(std::string_view text)
 {
     const auto value = ReadDecimalNumber(text);
-    if (!value || !(*value >= -32768.0 && *value <= 32767.0)) {
+    if (!value || !InInteger16Range(*value)) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(RoundHalfEven(*value));

@@ -21,13 +21,14 @@
 #include "engine/line_draw.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/checking_surface.h"
-#include "fuzz/printable.h"
-#include "fuzz/prompt_recorder.h"
 #include "fuzz/require.h"
+#include "fuzz/sixteen_bit_range.h"
 #include "surface/raster_surface.h"
+#include "tests/support/drawing_state_description.h"
+#include "tests/support/expected_prompts.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/printable.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -108,23 +109,23 @@ bool IsMethodCode(const std::string& code)
 std::optional<double> PointValue(const NumberOrText& field)
 {
     const auto number = field.ToNumber();
-    if (!number || !(*number >= -32768.0 && *number <= 32767.0)) {
+    if (!number || !FitsSixteenBits(*number)) {
         return std::nullopt;
     }
     return number;
 }
 
 // The message for the first point field that fails the check, if one does.
-std::optional<Prompt> BadPointPrompt(const DrawingState& state)
+std::optional<std::string> BadPointPrompt(const DrawingState& state)
 {
     if (!PointValue(state.X0)) {
-        return Prompt::X0NotANumber;
+        return kX0NotANumber;
     }
     if (!PointValue(state.Y0)) {
-        return Prompt::Y0NotANumber;
+        return kY0NotANumber;
     }
     if (!PointValue(state.X1)) {
-        return Prompt::X1NotANumber;
+        return kX1NotANumber;
     }
     return std::nullopt;
 }
@@ -142,23 +143,41 @@ std::uint64_t PixelsPerPoint(const DrawingState& state)
     return state.PrimCode == "P2" ? 9 : 1;
 }
 
+// The first and last column a line's walk may reach.
+struct Columns
+{
+    double x0;
+    double x1;
+};
+
+// The columns of a line whose X0 and X1 pass the check, or nothing.
+std::optional<Columns> ColumnsOf(const DrawingState& state)
+{
+    const auto x0 = PointValue(state.X0);
+    const auto x1 = PointValue(state.X1);
+    if (!x0 || !x1) {
+        return std::nullopt;
+    }
+    return Columns{*x0, *x1};
+}
+
 // The points every line plots: the start point, and for the Simple method the
 // start point again as its first column, when the walk has one.
-std::size_t MinPoints(const DrawingState& state)
+std::size_t MinPoints(const DrawingState& state, const Columns& columns)
 {
-    const bool walks = *PointValue(state.X1) >= *PointValue(state.X0);
+    const bool walks = columns.x1 >= columns.x0;
     return state.AlgoCode == "A1" && walks ? 2 : 1;
 }
 
 // An upper bound on the points a line plots: the start point (twice for the
 // Simple method), then one for each column from X0 + 1 up to X1, and one more
 // for rounding along a walk in fractional steps.
-std::uint64_t MaxPoints(const DrawingState& state)
+std::uint64_t MaxPoints(const Columns& columns)
 {
-    const double x0 = *PointValue(state.X0);
-    const double x1 = *PointValue(state.X1);
-    const double columns = x1 >= x0 ? std::floor(x1 - x0) : 0.0; // at most 65535
-    return static_cast<std::uint64_t>(columns) + 3;
+    const double x0 = columns.x0;
+    const double x1 = columns.x1;
+    const double walked = x1 >= x0 ? std::floor(x1 - x0) : 0.0; // at most 65535
+    return static_cast<std::uint64_t>(walked) + 3;
 }
 
 // An upper bound on the pixels and messages a line asks for, worked out from
@@ -168,11 +187,12 @@ std::uint64_t MaxWork(const DrawingState& state)
     if (!IsMethodCode(state.AlgoCode)) {
         return 0;
     }
-    if (BadPointPrompt(state)) {
+    const auto columns = ColumnsOf(state);
+    if (BadPointPrompt(state) || !columns) {
         return 1;
     }
     // The points' pixels or "Invalid Line Width" messages, and the slope warning.
-    return MaxPoints(state) * PixelsPerPoint(state) + 1;
+    return MaxPoints(*columns) * PixelsPerPoint(state) + 1;
 }
 
 void CopySettings(const DrawingState& from, DrawingState& to)
@@ -186,54 +206,18 @@ void CopySettings(const DrawingState& from, DrawingState& to)
     to.PrimCode = from.PrimCode;
 }
 
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Equal fields, a not-a-number equal to itself.
-bool SameField(const NumberOrText& a, const NumberOrText& b)
-{
-    if (a.IsNumber() && b.IsNumber()) {
-        return SameBits(*a.ToNumber(), *b.ToNumber());
-    }
-    return a == b;
-}
-
-bool SameSettings(const DrawingState& a, const DrawingState& b)
-{
-    return SameField(a.X0, b.X0) && SameField(a.Y0, b.Y0) && SameField(a.X1, b.X1) &&
-           a.Y1 == b.Y1 && a.LineWidth == b.LineWidth && a.AlgoCode == b.AlgoCode &&
-           a.PrimCode == b.PrimCode;
-}
-
-bool SameWorkingValues(const DrawingState& a, const DrawingState& b)
-{
-    return SameBits(a.DX, b.DX) && a.DY == b.DY && SameBits(a.M, b.M) &&
-           SameField(a.CurX, b.CurX) && a.CurY == b.CurY && a.StepNo == b.StepNo;
-}
-
-void PrintField(const char* name, const NumberOrText& field)
-{
-    if (field.IsEmpty()) {
-        std::fprintf(stderr, "  %s empty\n", name);
-    } else if (field.IsNumber()) {
-        std::fprintf(stderr, "  %s number %.17g\n", name, *field.ToNumber());
-    } else {
-        std::fprintf(stderr, "  %s text \"%s\"\n", name, Printable(field.ToText()).c_str());
-    }
-}
-
 void PrintLine(const DrawingState& state)
 {
-    std::fprintf(stderr, "line:\n");
-    PrintField("X0", state.X0);
-    PrintField("Y0", state.Y0);
-    PrintField("X1", state.X1);
-    std::fprintf(stderr, "  Y1 %d  LineWidth %d  AlgoCode \"%s\"  PrimCode \"%s\"\n", state.Y1,
-                 state.LineWidth, Printable(state.AlgoCode).c_str(),
-                 Printable(state.PrimCode).c_str());
+    std::fprintf(stderr, "line:\n%s", DescribeSettings(state).c_str());
 }
+
+// The messages of one line, and for each how many drawing area calls the line
+// had made when it was shown.
+struct LineMessages
+{
+    MessageRecorder recorder;
+    std::vector<std::size_t> surfaceCallsBefore;
+};
 
 // A line as drawn: its state before and after, and what it did.
 struct LineOutcome
@@ -241,44 +225,47 @@ struct LineOutcome
     const DrawingState& before;
     const DrawingState& after;
     const CheckingSurface& surface;
-    const std::vector<PromptRecorder::Shown>& prompts;
+    const std::vector<std::string>& prompts;
+    const std::vector<std::size_t>& surfaceCallsBefore;
 };
 
 void That(const LineOutcome& line, bool holds, const char* what)
 {
     if (!holds) {
         PrintLine(line.before);
+        for (const std::string& prompt : line.prompts) {
+            std::fprintf(stderr, "prompt: \"%s\"\n", Printable(prompt).c_str());
+        }
         Fail(what);
     }
 }
 
-void CheckRefusedLine(const LineOutcome& line, Prompt expected)
+void CheckRefusedLine(const LineOutcome& line, const std::string& expected)
 {
     That(line, line.prompts.size() == 1, "a refused line showed other than one message");
-    That(line, line.prompts.front().prompt == expected,
+    That(line, line.prompts.front() == expected,
          "a refused line named other than its first bad point");
     That(line, line.surface.CallCount() == 0, "a refused line used the drawing area");
-    That(line, SameWorkingValues(line.after, line.before),
+    That(line, DescribeWorkingValues(line.after) == DescribeWorkingValues(line.before),
          "a refused line changed a working value");
 }
 
-void CheckDrawnLine(const LineOutcome& line)
+void CheckDrawnLine(const LineOutcome& line, const Columns& columns)
 {
     const auto& prompts = line.prompts;
     std::size_t next = 0;
     if (!(line.after.M >= 0.0 && line.after.M <= 1.0)) {
-        That(line, !prompts.empty() && prompts.front().prompt == Prompt::SlopeWarning,
+        That(line, !prompts.empty() && prompts.front() == kSlopeWarning,
              "a slope outside 0..1 was not warned about first");
-        That(line, prompts.front().surfaceCallsBefore == 0,
+        That(line, line.surfaceCallsBefore.front() == 0,
              "the slope warning came after the first pixel");
         next = 1;
     }
     const std::size_t widthMessages = prompts.size() - next;
     for (; next < prompts.size(); ++next) {
-        That(line, prompts[next].prompt == Prompt::InvalidLineWidth,
-             "an unexpected message while drawing");
+        That(line, prompts[next] == kInvalidLineWidth, "an unexpected message while drawing");
     }
-    const std::size_t minPoints = MinPoints(line.before);
+    const std::size_t minPoints = MinPoints(line.before, columns);
     const std::int16_t lineWidth = line.before.LineWidth;
     if (lineWidth <= 0) {
         That(line, line.surface.CallCount() == 0, "a line of width 0 or less set pixels");
@@ -295,7 +282,8 @@ void CheckDrawnLine(const LineOutcome& line)
 
 void CheckLine(const LineOutcome& line)
 {
-    That(line, SameSettings(line.after, line.before), "drawing changed a setting");
+    That(line, DescribeSettings(line.after) == DescribeSettings(line.before),
+         "drawing changed a setting");
     That(line, line.surface.RasterMatches(),
          "a pixel changed that no PSet inside the area asked for");
     That(line, line.surface.PSetCount() + line.prompts.size() <= MaxWork(line.before),
@@ -303,16 +291,17 @@ void CheckLine(const LineOutcome& line)
     if (!IsMethodCode(line.before.AlgoCode)) {
         That(line,
              line.prompts.empty() && line.surface.CallCount() == 0 &&
-                 SameWorkingValues(line.after, line.before),
+                 DescribeWorkingValues(line.after) == DescribeWorkingValues(line.before),
              "an unknown method code did something");
     } else if (const auto badPoint = BadPointPrompt(line.before)) {
         CheckRefusedLine(line, *badPoint);
-    } else {
-        CheckDrawnLine(line);
+    } else if (const auto columns = ColumnsOf(line.before)) {
+        // Points that pass the check always have their columns.
+        CheckDrawnLine(line, *columns);
     }
 }
 
-void DrawAndCheck(const LineInput& line, CheckingSurface& surface, PromptRecorder& prompts)
+void DrawAndCheck(const LineInput& line, CheckingSurface& surface, LineMessages& messages)
 {
     if (line.backColor) {
         surface.SetBackColor(*line.backColor);
@@ -324,11 +313,12 @@ void DrawAndCheck(const LineInput& line, CheckingSurface& surface, PromptRecorde
     CopySettings(line.settings, state);
     const DrawingState before = state;
 
-    prompts.Clear();
+    messages.recorder.Clear();
+    messages.surfaceCallsBefore.clear();
     surface.BeginLine();
     modLineDraw::DrawLine();
     surface.EndLine();
-    CheckLine({before, state, surface, prompts.Messages()});
+    CheckLine({before, state, surface, messages.recorder.Prompts(), messages.surfaceCallsBefore});
 }
 
 } // namespace
@@ -356,12 +346,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // so a wrong pixel is still caught in the input that set it.
     static RasterSurface raster;
     static CheckingSurface surface(raster);
-    static PromptRecorder prompts(surface);
+    static LineMessages messages;
+    messages.recorder.OnShow([](const std::string& /*prompt*/) {
+        messages.surfaceCallsBefore.push_back(surface.CallCount());
+    });
     surface.SetForeColor(kBlack);
     modGlobals::drawingState = DrawingState{};
-    const modLineDraw::Binding binding(surface, prompts);
+    const modLineDraw::Binding binding(surface, messages.recorder);
     for (const LineInput& line : lines) {
-        DrawAndCheck(line, surface, prompts);
+        DrawAndCheck(line, surface, messages);
     }
     return 0;
 }

@@ -5,8 +5,9 @@
 
 #include "engine/number_or_text.h"
 #include "engine/number_reader.h"
-#include "fuzz/printable.h"
 #include "fuzz/require.h"
+#include "fuzz/sixteen_bit_range.h"
+#include "tests/support/printable.h"
 
 #include <algorithm>
 #include <bit>
@@ -147,7 +148,7 @@ std::optional<double> ExpectedValue(std::string_view text)
 
 std::optional<std::int16_t> ExpectedInteger16(std::optional<double> value)
 {
-    if (!value || !(*value >= -32768.0 && *value <= 32767.0)) {
+    if (!value || !FitsSixteenBits(*value)) {
         return std::nullopt;
     }
     // In the default rounding mode nearbyint takes a half to the even neighbour.

@@ -2,7 +2,7 @@
 # Installs the Debian packages Pixmora needs that this machine lacks.
 #   install-deps.sh run      what building and starting the program needs
 #   install-deps.sh package  that, and what building the Debian package needs
-#   install-deps.sh test     that, and what the tests, fuzzers and benchmarks need
+#   install-deps.sh test     that, and what the checks, tests, fuzzers and benchmarks need
 # Works on Debian 12 and Ubuntu 24.04; uses sudo when not run as root.
 set -euo pipefail
 
@@ -15,6 +15,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev
+    clang-format clang-tidy
     xvfb xauth weston
 )
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building the program needs, then builds the given targets as a
-# Release in build/release. run.sh and render-docs.sh build through it, so the
-# two always configure that folder alike.
+# Release in build/release. scripts/run.sh and tools/render-docs.sh build
+# through it, so the two always configure that folder alike.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

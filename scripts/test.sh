@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pixmora and runs every test: the suite,
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# fuzzers for a bounded time, and one short run of each benchmark.
+# Installs what is missing, checks the formatting, builds Pixmora and runs
+# every test: the suite, clang-tidy, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (each time with the main-window suites also on
+# Wayland and X11), the fuzzers for a bounded time, one short run of each
+# benchmark, and last the Debian package's checks.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,10 +23,18 @@ configure_and_test() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
+# The project's own folders; build/ and docs/ hold no source of it.
+sources=(app bench engine fuzz surface tests tools ui)
+
+echo "== Formatting"
+# Every C++ source file as .clang-format lays it out.
+(cd "$root" && find "${sources[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror)
+
 # The main window and its dialog on the two kinds of display a desktop gives
 # the program: Wayland (the default session of Debian's desktop, where Qt
 # picks its Wayland plugin) and X11.
-display_suites=(frm_line_draw_test dialog_on_window_test pic_area_test)
+display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/surface/qt/pic_area_test)
 
 # Wayland: a headless weston of the run's own, in a private runtime
 # directory, stopped however the run ends.
@@ -86,16 +96,40 @@ test_on_displays() {
         start_weston
     fi
     for suite in "${display_suites[@]}"; do
-        echo "-- $suite on Wayland"
-        on_wayland "$dir/tests/ui/$suite" -silent
-        echo "-- $suite on X11"
-        on_x11 "$dir/tests/ui/$suite" -silent
+        echo "-- ${suite##*/} on Wayland"
+        on_wayland "$dir/$suite" -silent
+        echo "-- ${suite##*/} on X11"
+        on_x11 "$dir/$suite" -silent
     done
 }
 
 echo "== Tests"
-configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug
+# The benchmarks are built here too, so that the compile commands clang-tidy
+# reads below cover their sources.
+configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug -DPIXMORA_BUILD_BENCHMARKS=ON
 test_on_displays "$build/debug"
+
+echo "== clang-tidy"
+# The checks of .clang-tidy over every source file, with the Debug build's
+# compile commands; any finding fails. The fuzzers build only with clang, so
+# that build has no commands for them: clang-tidy takes those of their
+# neighbours, which serve, as the fuzzers need only the project's own headers.
+# The counts of warnings in system headers, which are not checked, are left out.
+# A .clang-tidy that does not parse would leave clang-tidy on its own defaults.
+if ! (cd "$root" && clang-tidy --list-checks) 2>&1 | grep 'bugprone-' >/dev/null; then
+    echo "clang-tidy does not take .clang-tidy" >&2
+    exit 1
+fi
+without_counts() { grep -v 'warnings generated\.$' || true; }
+tidy_each() { xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet; }
+built=(app bench engine surface tests tools ui)
+if command -v run-clang-tidy >/dev/null; then
+    run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet \
+        "^$root/($(IFS='|'; echo "${built[*]}"))/" 2>&1 | without_counts
+else
+    (cd "$root" && find "${built[@]}" -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
+fi
+(cd "$root" && find fuzz -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every suite, the Qt Test ones included. Any report stops its test with a

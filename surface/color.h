@@ -11,8 +11,6 @@ using Color = std::uint32_t;
 inline constexpr Color kBlack = 0x00000000;
 inline constexpr Color kWhite = 0x00FFFFFF;
 inline constexpr Color kLightGrey = 0x00E0E0E0;
-inline constexpr Color kSystemWindowBackground = 0x80000005;
-inline constexpr Color kSystemWindowText = 0x80000008;
 
 constexpr Color RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {

@@ -115,7 +115,6 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
-    setModal(true);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();
@@ -133,13 +132,13 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
 
 void FrmInput::BuildAlgorithmFrame()
 {
-    frameAlgorithm_ =
+    auto* frameAlgorithm =
         Named(new QGroupBox(QStringLiteral("Algorithm "), this), "frameAlgorithm", {8, 0, 145, 89});
-    optAlgo_[0] = Named(new QRadioButton(QStringLiteral("Simple Algorithm"), frameAlgorithm_),
+    optAlgo_[0] = Named(new QRadioButton(QStringLiteral("Simple Algorithm"), frameAlgorithm),
                         "optAlgo0", {8, 16, 113, 13});
-    optAlgo_[1] = Named(new QRadioButton(QStringLiteral("DDA Algorithm"), frameAlgorithm_),
+    optAlgo_[1] = Named(new QRadioButton(QStringLiteral("DDA Algorithm"), frameAlgorithm),
                         "optAlgo1", {8, 40, 89, 13});
-    optAlgo_[2] = Named(new QRadioButton(QStringLiteral("Bresenhams  Algorithm"), frameAlgorithm_),
+    optAlgo_[2] = Named(new QRadioButton(QStringLiteral("Bresenhams  Algorithm"), frameAlgorithm),
                         "optAlgo2", {8, 64, 129, 13});
 }
 
@@ -153,10 +152,11 @@ void FrmInput::BuildPointBoxes()
 
 void FrmInput::BuildPrimitiveFrame()
 {
-    frame1_ = Named(new QGroupBox(QStringLiteral("Primitive"), this), "Frame1", {8, 96, 145, 65});
-    optPrimitive_[0] = Named(new QRadioButton(QStringLiteral("Pixel Replication"), frame1_),
+    auto* frame1 =
+        Named(new QGroupBox(QStringLiteral("Primitive"), this), "Frame1", {8, 96, 145, 65});
+    optPrimitive_[0] = Named(new QRadioButton(QStringLiteral("Pixel Replication"), frame1),
                              "optPrimitive0", {8, 16, 113, 13});
-    optPrimitive_[1] = Named(new QRadioButton(QStringLiteral("Rectangular Pen"), frame1_),
+    optPrimitive_[1] = Named(new QRadioButton(QStringLiteral("Rectangular Pen"), frame1),
                              "optPrimitive1", {8, 40, 105, 13});
 }
 

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <array>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -57,13 +56,11 @@ private:
     void CmdDoneClick();
 
     LineSettingsView& view_;
-    QGroupBox* frameAlgorithm_ = nullptr;
     std::array<QRadioButton*, 3> optAlgo_{};
     QLineEdit* txtX0_ = nullptr;
     QLineEdit* txtY0_ = nullptr;
     QLineEdit* txtX1_ = nullptr;
     QLineEdit* txtY1_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
     std::array<QRadioButton*, 2> optPrimitive_{};
     CommandButton* cmdBG_ = nullptr;
     CommandButton* cmdFG_ = nullptr;

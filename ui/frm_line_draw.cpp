@@ -87,21 +87,21 @@ FrmLineDraw::~FrmLineDraw() = default;
 
 void FrmLineDraw::BuildMenuBar()
 {
-    mnuFrame_ = menuBar()->addMenu(QStringLiteral("&Frame"));
-    mnuFrame_->setObjectName(QStringLiteral("mnuFrame"));
-    mnuClear_ = mnuFrame_->addAction(QStringLiteral("&Clear"));
+    QMenu* mnuFrame = menuBar()->addMenu(QStringLiteral("&Frame"));
+    mnuFrame->setObjectName(QStringLiteral("mnuFrame"));
+    mnuClear_ = mnuFrame->addAction(QStringLiteral("&Clear"));
     mnuClear_->setObjectName(QStringLiteral("mnuClear"));
-    mnuExit_ = mnuFrame_->addAction(QStringLiteral("E&xit"));
+    mnuExit_ = mnuFrame->addAction(QStringLiteral("E&xit"));
     mnuExit_->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuData_ = menuBar()->addMenu(QStringLiteral("&Data"));
-    mnuData_->setObjectName(QStringLiteral("mnuData"));
-    mnuModify_ = mnuData_->addAction(QStringLiteral("&Modify"));
+    QMenu* mnuData = menuBar()->addMenu(QStringLiteral("&Data"));
+    mnuData->setObjectName(QStringLiteral("mnuData"));
+    mnuModify_ = mnuData->addAction(QStringLiteral("&Modify"));
     mnuModify_->setObjectName(QStringLiteral("mnuModify"));
 
-    mnuDraw_ = menuBar()->addMenu(QStringLiteral("&Draw"));
-    mnuDraw_->setObjectName(QStringLiteral("mnuDraw"));
-    mnuLine_ = mnuDraw_->addAction(QStringLiteral("&Line"));
+    QMenu* mnuDraw = menuBar()->addMenu(QStringLiteral("&Draw"));
+    mnuDraw->setObjectName(QStringLiteral("mnuDraw"));
+    mnuLine_ = mnuDraw->addAction(QStringLiteral("&Line"));
     mnuLine_->setObjectName(QStringLiteral("mnuLine"));
 }
 

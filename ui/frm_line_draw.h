@@ -10,9 +10,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QMenu;
-
 namespace pixmora {
 
 class ColorSwatch;
@@ -77,9 +74,6 @@ private:
     SettingsLabel* lblAlgorithm_ = nullptr;
     SettingsLabel* lblThickPrim_ = nullptr;
     LineShape* lineThick_ = nullptr;
-    QMenu* mnuFrame_ = nullptr;
-    QMenu* mnuData_ = nullptr;
-    QMenu* mnuDraw_ = nullptr;
     QAction* mnuClear_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* mnuModify_ = nullptr;

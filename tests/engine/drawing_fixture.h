@@ -4,8 +4,8 @@
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/engine/line_point.h"
-#include "tests/engine/message_recorder.h"
-#include "tests/engine/recording_surface.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/recording_surface.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
-#include "tests/engine/drawing_state_description.h"
-#include "tests/engine/expected_prompts.h"
+#include "tests/support/drawing_state_description.h"
+#include "tests/support/expected_prompts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -63,35 +63,31 @@ TEST_P(PointCheckTest, ReportsTheFirstBadFieldAndChangesNothing)
         EXPECT_EQ(messages_.Prompts(), std::vector<std::string>{check.prompt});
         EXPECT_TRUE(surface_.Calls().empty());
         EXPECT_EQ(DescribeDrawingState(State()), before);
-        messages_ = MessageRecorder{};
+        messages_.Clear();
     }
     SetUpState();
     EXPECT_FALSE(modLineDraw::InitLine());
 }
 
-const std::string kX0 = "X0 must be a number from -32768 to 32767";
-const std::string kY0 = "Y0 must be a number from -32768 to 32767";
-const std::string kX1 = "X1 must be a number from -32768 to 32767";
-
 INSTANTIATE_TEST_SUITE_P(
     BadPoints, PointCheckTest,
-    ::testing::Values(PointCheckCase{"JustAboveTheTop", "32767.4", "0", "0", kX0},
-                      PointCheckCase{"HalfBelowTheBottom", "-32768.5", "0", "0", kX0},
+    ::testing::Values(PointCheckCase{"JustAboveTheTop", "32767.4", "0", "0", kX0NotANumber},
+                      PointCheckCase{"HalfBelowTheBottom", "-32768.5", "0", "0", kX0NotANumber},
                       PointCheckCase{"ANumberJustBelowTheBottom",
-                                     std::nextafter(-32768.0, -kInfinity), 0.0, 0.0, kX0},
-                      PointCheckCase{"EmptyText", "", "0", "0", kX0},
-                      PointCheckCase{"DecimalComma", "1,5", "0", "0", kX0},
-                      PointCheckCase{"NonAsciiDigit", "\xd9\xa3", "0", "0", kX0},
-                      PointCheckCase{"TrailingNewline", "1\n", "0", "0", kX0},
-                      PointCheckCase{"NotANumberStored", kNaN, 0.0, 0.0, kX0},
-                      PointCheckCase{"AllThreeBad", "a", "b", "c", kX0},
-                      PointCheckCase{"StartRowTooHigh", "0", "32768", "0", kY0},
-                      PointCheckCase{"StartRowInfinite", 0.0, kInfinity, 0.0, kY0},
-                      PointCheckCase{"StartRowAndEndColumnBad", "0", "inf", "x", kY0},
-                      PointCheckCase{"EndColumnLoneSign", "0", "0", "-", kX1},
-                      PointCheckCase{"EndColumnHex", "0", "0", "0x10", kX1},
-                      PointCheckCase{"EndColumnExponentOutOfRange", "0", "0", "1e5", kX1},
-                      PointCheckCase{"EndColumnHalfAboveTheTop", 0.0, 0.0, 32767.5, kX1}),
+                                     std::nextafter(-32768.0, -kInfinity), 0.0, 0.0, kX0NotANumber},
+                      PointCheckCase{"EmptyText", "", "0", "0", kX0NotANumber},
+                      PointCheckCase{"DecimalComma", "1,5", "0", "0", kX0NotANumber},
+                      PointCheckCase{"NonAsciiDigit", "\xd9\xa3", "0", "0", kX0NotANumber},
+                      PointCheckCase{"TrailingNewline", "1\n", "0", "0", kX0NotANumber},
+                      PointCheckCase{"NotANumberStored", kNaN, 0.0, 0.0, kX0NotANumber},
+                      PointCheckCase{"AllThreeBad", "a", "b", "c", kX0NotANumber},
+                      PointCheckCase{"StartRowTooHigh", "0", "32768", "0", kY0NotANumber},
+                      PointCheckCase{"StartRowInfinite", 0.0, kInfinity, 0.0, kY0NotANumber},
+                      PointCheckCase{"StartRowAndEndColumnBad", "0", "inf", "x", kY0NotANumber},
+                      PointCheckCase{"EndColumnLoneSign", "0", "0", "-", kX1NotANumber},
+                      PointCheckCase{"EndColumnHex", "0", "0", "0x10", kX1NotANumber},
+                      PointCheckCase{"EndColumnExponentOutOfRange", "0", "0", "1e5", kX1NotANumber},
+                      PointCheckCase{"EndColumnHalfAboveTheTop", 0.0, 0.0, 32767.5, kX1NotANumber}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 using GoodPointTest = PointCheckTest;

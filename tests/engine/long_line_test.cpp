@@ -1,7 +1,7 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/exact_row.h"
-#include "tests/engine/expected_prompts.h"
 #include "tests/engine/line_walk.h"
+#include "tests/support/expected_prompts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,31 +90,6 @@ std::optional<std::vector<LinePoint>> Bresenham16(const LongLine& line)
     return points;
 }
 
-// Forwards each pixel to a raster and counts it, without keeping a record of
-// the millions of calls a thick long line makes.
-class PixelCounter : public Surface
-{
-public:
-    explicit PixelCounter(RasterSurface& target) : target_(target) {}
-
-    float ScaleHeight() const override { return target_.ScaleHeight(); }
-    Color ForeColor() const override { return target_.ForeColor(); }
-    void SetForeColor(Color color) override { target_.SetForeColor(color); }
-    void SetBackColor(Color color) override { target_.SetBackColor(color); }
-    void PSet(float x, float y, Color color) override
-    {
-        ++count_;
-        target_.PSet(x, y, color);
-    }
-    void Cls() override { target_.Cls(); }
-
-    std::size_t Count() const { return count_; }
-
-private:
-    RasterSurface& target_;
-    std::size_t count_ = 0;
-};
-
 class LongLineTest : public DrawingFixture, public ::testing::WithParamInterface<LongLine>
 {
 protected:
@@ -126,7 +101,7 @@ protected:
         State().LineWidth = lineWidth;
         State().PrimCode = primCode;
         surface_.ClearCalls();
-        messages_ = MessageRecorder{};
+        messages_.Clear();
         raster_.Cls();
     }
 
@@ -192,13 +167,14 @@ std::vector<LinePoint> VisibleShapes(const std::vector<LinePoint>& centres,
 
 TEST_P(LongLineTest, WidestLinesSetEveryShapeAndShowTheRightPixels)
 {
-    PixelCounter counter{raster_};
+    // Only counted: a record of the millions of calls would not fit.
+    RecordingSurface counter{raster_, RecordingSurface::Keep::Count};
     const modLineDraw::Binding rebound{counter, messages_};
     for (const std::string algoCode : {"A1", "A2", "A3"}) {
         for (const std::string primCode : {"P1", "P2"}) {
-            SCOPED_TRACE(algoCode + " " + primCode);
+            SCOPED_TRACE(::testing::Message() << algoCode << " " << primCode);
             SetUpLine(algoCode, 15, primCode);
-            const std::size_t before = counter.Count();
+            const std::size_t before = counter.PSetCount();
 
             modLineDraw::DrawLine();
 
@@ -206,7 +182,7 @@ TEST_P(LongLineTest, WidestLinesSetEveryShapeAndShowTheRightPixels)
             const std::vector<LinePoint> offsets =
                 ShapeOffsets(GetParam().SlopeInZeroToOne(), primCode);
             EXPECT_EQ(messages_.Prompts(), ExpectedPrompts());
-            EXPECT_EQ(counter.Count() - before, centres.size() * offsets.size());
+            EXPECT_EQ(counter.PSetCount() - before, centres.size() * offsets.size());
             EXPECT_EQ(InkedPixels(), VisibleShapes(centres, offsets));
         }
     }

@@ -1,97 +1,27 @@
 #include "engine/number_reader.h"
+#include "tests/support/printable.h"
 
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace pixmora {
 namespace {
 
 struct NumberCase
 {
+    std::string name;
     std::string text;
     std::optional<double> expected;
 };
 
-// The case as the test output shows it: the text in quotes, the bytes that
-// do not print as hex escapes.
+// The case as the test output shows it: the text in quotes, every byte that
+// does not print as a hex escape.
 void PrintTo(const NumberCase& c, std::ostream* out)
 {
-    *out << '"';
-    for (const char ch : c.text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x20 && byte < 0x7F) {
-            *out << ch;
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            *out << "\\x" << kHex[byte >> 4] << kHex[byte & 0xF];
-        }
-    }
-    *out << '"';
-}
-
-// A word for a character that cannot stand in a test name.
-std::string_view WordFor(char c)
-{
-    switch (c) {
-    case ' ':
-        return "Space";
-    case '\t':
-        return "Tab";
-    case '\n':
-        return "Newline";
-    case '\0':
-        return "Nul";
-    case '+':
-        return "Plus";
-    case '-':
-        return "Minus";
-    case '.':
-        return "Point";
-    case ',':
-        return "Comma";
-    default:
-        return {};
-    }
-}
-
-bool IsNameCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The text of a case spelt as a test name: " -3.5 " becomes
-// Space_Minus_3_Point_5_Space, the bytes of non-ASCII text their hex codes.
-std::string NameOf(const ::testing::TestParamInfo<NumberCase>& info)
-{
-    const std::string& text = info.param.text;
-    if (text.empty()) {
-        return "Empty";
-    }
-    std::string name;
-    bool inWord = false;
-    for (const char c : text) {
-        const bool nameCharacter = IsNameCharacter(c);
-        if (!name.empty() && !(nameCharacter && inWord)) {
-            name += '_';
-        }
-        if (nameCharacter) {
-            name += c;
-        } else if (const std::string_view word = WordFor(c); !word.empty()) {
-            name += word;
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            const auto byte = static_cast<unsigned char>(c);
-            name += 'x';
-            name += kHex[byte >> 4];
-            name += kHex[byte & 0xF];
-        }
-        inWord = nameCharacter;
-    }
-    return name;
+    *out << '"' << Printable(c.text) << '"';
 }
 
 class ReadDecimalNumberTest : public ::testing::TestWithParam<NumberCase>
@@ -102,39 +32,59 @@ TEST_P(ReadDecimalNumberTest, ReadsTheWholeTextOrNothing)
 {
     const NumberCase& c = GetParam();
     const auto value = ReadDecimalNumber(c.text);
-    ASSERT_EQ(value.has_value(), c.expected.has_value()) << '"' << c.text << '"';
-    if (c.expected) {
-        EXPECT_EQ(*value, *c.expected) << '"' << c.text << '"';
+    ASSERT_EQ(value.has_value(), c.expected.has_value());
+    if (value && c.expected) {
+        EXPECT_EQ(*value, *c.expected);
+        EXPECT_EQ(std::signbit(*value), std::signbit(*c.expected)) << "the sign of a zero";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ReadDecimalNumberTest,
-    ::testing::Values(NumberCase{"12", 12.0}, NumberCase{" -3.5 ", -3.5}, NumberCase{".5", 0.5},
-                      NumberCase{"5.", 5.0}, NumberCase{"+1e2", 100.0}, NumberCase{"2.5E-1", 0.25},
-                      NumberCase{"\t7\t", 7.0}, NumberCase{"012", 12.0}, NumberCase{"-0", -0.0},
-                      NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0},
-                      NumberCase{"3e-324", 4.9406564584124654e-324}, NumberCase{"0.1", 0.1},
-                      NumberCase{"1.7976931348623157e308", 1.7976931348623157e308}),
-    NameOf);
+const NumberCase kNumbers[] = {
+    {"Whole", "12", 12.0},
+    {"BlanksSignFraction", " -3.5 ", -3.5},
+    {"LeadingPoint", ".5", 0.5},
+    {"TrailingPoint", "5.", 5.0},
+    {"PlusAndExponent", "+1e2", 100.0},
+    {"NegativeExponent", "2.5E-1", 0.25},
+    {"Tabs", "\t7\t", 7.0},
+    {"LeadingZero", "012", 12.0},
+    {"NegativeZero", "-0", -0.0},
+    {"UnderflowToZero", "1e-400", 0.0},
+    {"UnderflowToNegativeZero", "-1e-400", -0.0},
+    {"NearestSubnormal", "3e-324", 4.9406564584124654e-324},
+    {"NearestDouble", "0.1", 0.1},
+    {"LargestDouble", "1.7976931348623157e308", 1.7976931348623157e308},
+};
 
-INSTANTIATE_TEST_SUITE_P(
-    NotNumbers, ReadDecimalNumberTest,
-    ::testing::Values(NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt},
-                      NumberCase{"-", std::nullopt}, NumberCase{"+", std::nullopt},
-                      NumberCase{".", std::nullopt}, NumberCase{"1,5", std::nullopt},
-                      NumberCase{"0x10", std::nullopt}, NumberCase{"inf", std::nullopt},
-                      NumberCase{"nan", std::nullopt}, NumberCase{"1e", std::nullopt},
-                      NumberCase{"1e+", std::nullopt}, NumberCase{"1\n", std::nullopt},
-                      NumberCase{"1 2", std::nullopt}, NumberCase{"--1", std::nullopt},
-                      NumberCase{"1e999", std::nullopt}, NumberCase{"1.8e308", std::nullopt},
-                      NumberCase{"\xd9\xa3", std::nullopt},
-                      NumberCase{"\xc2\xa0"
-                                 "1",
-                                 std::nullopt},
-                      NumberCase{std::string("1\0", 2), std::nullopt},
-                      NumberCase{"e5", std::nullopt}, NumberCase{"1.2.3", std::nullopt}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Numbers, ReadDecimalNumberTest, ::testing::ValuesIn(kNumbers),
+                         [](const auto& testInfo) { return testInfo.param.name; });
+
+const NumberCase kNotNumbers[] = {
+    {"Empty", "", std::nullopt},
+    {"BlanksOnly", "   ", std::nullopt},
+    {"LoneMinus", "-", std::nullopt},
+    {"LonePlus", "+", std::nullopt},
+    {"LonePoint", ".", std::nullopt},
+    {"DecimalComma", "1,5", std::nullopt},
+    {"Hex", "0x10", std::nullopt},
+    {"Infinity", "inf", std::nullopt},
+    {"NotANumber", "nan", std::nullopt},
+    {"ExponentWithoutDigits", "1e", std::nullopt},
+    {"ExponentSignWithoutDigits", "1e+", std::nullopt},
+    {"TrailingNewline", "1\n", std::nullopt},
+    {"BlankInside", "1 2", std::nullopt},
+    {"TwoSigns", "--1", std::nullopt},
+    {"OverflowingExponent", "1e999", std::nullopt},
+    {"JustPastTheLargestDouble", "1.8e308", std::nullopt},
+    {"ArabicIndicDigit", "\xd9\xa3", std::nullopt},
+    {"NoBreakSpaceBefore", std::string("\xc2\xa0") + "1", std::nullopt},
+    {"TrailingNul", std::string("1\0", 2), std::nullopt},
+    {"ExponentWithoutMantissa", "e5", std::nullopt},
+    {"TwoPoints", "1.2.3", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, ReadDecimalNumberTest, ::testing::ValuesIn(kNotNumbers),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(ReadDecimalNumber, IgnoresTheLocaleDecimalComma)
 {

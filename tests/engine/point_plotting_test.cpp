@@ -1,5 +1,5 @@
 #include "tests/engine/drawing_fixture.h"
-#include "tests/engine/expected_prompts.h"
+#include "tests/support/expected_prompts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -183,18 +183,18 @@ TEST_P(LineWidthTest, PromptsAndPixelsPerPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, LineWidthTest,
-    ::testing::Values(WidthCase{"NegativeDrawsNothing", -1, "A3", 5, {}, 0},
-                      WidthCase{"MostNegativeDrawsNothing", -32768, "A1", 5, {}, 0},
-                      WidthCase{"ZeroAtEveryPoint", 0, "A3", 5, Repeated(kInvalidLineWidth, 4), 0},
-                      WidthCase{"ZeroAlsoAtTheRepeatedStart", 0, "A1", 5,
-                                Repeated(kInvalidLineWidth, 5), 0},
-                      WidthCase{"ZeroAfterTheSlopeWarning", 0, "A2", 11,
-                                Repeated(kInvalidLineWidth, 4, {kSlopeWarning}), 0},
-                      WidthCase{"OneIsOnePixelPerPoint", 1, "A3", 5, {}, 4},
-                      WidthCase{"TwoIsTwoPixelsPerPoint", 2, "A2", 5, {}, 8},
-                      WidthCase{"FifteenIsFifteenPixelsPerPoint", 15, "A3", 5, {}, 60},
-                      WidthCase{"SixteenFollowsTheSameRule", 16, "A1", 5, {}, 80},
-                      WidthCase{"LargestWidthFollowsTheSameRule", 32767, "A3", 5, {}, 4 * 32767}),
+    ::testing::Values(
+        WidthCase{"NegativeDrawsNothing", -1, "A3", 5, {}, 0},
+        WidthCase{"MostNegativeDrawsNothing", -32768, "A1", 5, {}, 0},
+        WidthCase{"ZeroAtEveryPoint", 0, "A3", 5, Repeated(kInvalidLineWidth, 4), 0},
+        WidthCase{"ZeroAlsoAtTheRepeatedStart", 0, "A1", 5, Repeated(kInvalidLineWidth, 5), 0},
+        WidthCase{"ZeroAfterTheSlopeWarning", 0, "A2", 11,
+                  Repeated(kInvalidLineWidth, 4, {kSlopeWarning}), 0},
+        WidthCase{"OneIsOnePixelPerPoint", 1, "A3", 5, {}, 4},
+        WidthCase{"TwoIsTwoPixelsPerPoint", 2, "A2", 5, {}, 8},
+        WidthCase{"FifteenIsFifteenPixelsPerPoint", 15, "A3", 5, {}, 60},
+        WidthCase{"SixteenFollowsTheSameRule", 16, "A1", 5, {}, 80},
+        WidthCase{"LargestWidthFollowsTheSameRule", 32767, "A3", 5, {}, std::size_t{4} * 32767}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace

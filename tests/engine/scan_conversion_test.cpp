@@ -1,8 +1,8 @@
-#include "tests/engine/code_test_name.h"
+#include "tests/engine/code_case.h"
 #include "tests/engine/drawing_fixture.h"
-#include "tests/engine/drawing_state_description.h"
-#include "tests/engine/expected_prompts.h"
 #include "tests/engine/line_walk.h"
+#include "tests/support/drawing_state_description.h"
+#include "tests/support/expected_prompts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 namespace pixmora {
 namespace {
 
+// One line and what each method plots for it, as handed to PSet, in order.
 struct LineCase
 {
     std::string name;
@@ -19,9 +20,10 @@ struct LineCase
     NumberOrText y0;
     NumberOrText x1;
     std::int16_t y1 = 0;
-    std::string algoCode;
     bool warns = false;
-    std::vector<LinePoint> points; // as handed to PSet, in order
+    std::vector<LinePoint> simple;    // A1
+    std::vector<LinePoint> dda;       // A2
+    std::vector<LinePoint> bresenham; // A3
 };
 
 void PrintTo(const LineCase& line, std::ostream* out)
@@ -32,6 +34,7 @@ void PrintTo(const LineCase& line, std::ostream* out)
 std::vector<LinePoint> Rows(double x0, double y0, std::vector<double> offsets)
 {
     std::vector<LinePoint> points;
+    points.reserve(offsets.size());
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         points.push_back({x0 + static_cast<double>(k), y0 + offsets[k]});
     }
@@ -52,53 +55,40 @@ std::vector<LineCase> LineCases()
     const auto falling = [](std::int64_t k) { return 10.0 - static_cast<double>(k); };
     const auto flat = [](double y) { return [y](std::int64_t) { return y; }; };
     const std::vector<LinePoint> halfStepLow = {{0, 0}, {1, 0}, {2, 1}};
+    const std::vector<LinePoint> halfStepUp = {{0, 0}, {1, 1}, {2, 1}};
     const std::vector<LinePoint> halfStepHigh = {{1, 1}, {2, 2}, {3, 2}};
+    // Y0 2.5: the current point starts on row 2 and Y1 - Y0 = 2.5 rounds to 2,
+    // but the direct methods add their steps to Y0 itself.
+    const std::vector<LinePoint> halfStartRow = Rows(0, 2, {0, 1, 2, 2, 2});
 
+    //   name, X0, Y0, X1, Y1, warns, Simple, DDA, Bresenham
     return {
-        {"DefaultSimple", 0.0, 0.0, 100.0, 100, "A1", false, StartTwice(Walk(0, 100, kDiagonal))},
-        {"DefaultDDA", 0.0, 0.0, 100.0, 100, "A2", false, Walk(0, 100, kDiagonal)},
-        {"DefaultBresenham", 0.0, 0.0, 100.0, 100, "A3", false, Walk(0, 100, kDiagonal)},
-        {"HalfRoundsDownSimple", 0.0, 0.0, 2.0, 1, "A1", false, StartTwice(halfStepLow)},
-        {"HalfRoundsDownDDA", 0.0, 0.0, 2.0, 1, "A2", false, halfStepLow},
-        {"HalfStepsUpBresenham", 0.0, 0.0, 2.0, 1, "A3", false, {{0, 0}, {1, 1}, {2, 1}}},
-        {"HalfRoundsUpSimple", 1.0, 1.0, 3.0, 2, "A1", false, StartTwice(halfStepHigh)},
-        {"HalfRoundsUpDDA", 1.0, 1.0, 3.0, 2, "A2", false, halfStepHigh},
-        {"HalfRoundsUpBresenham", 1.0, 1.0, 3.0, 2, "A3", false, halfStepHigh},
-        {"HalfSlopeSimple", 10.0, 20.0, 30.0, 30, "A1", false,
-         StartTwice(Rows(10, 20, halvesToEven))},
-        {"HalfSlopeDDA", 10.0, 20.0, 30.0, 30, "A2", false, Rows(10, 20, halvesToEven)},
-        {"HalfSlopeBresenham", 10.0, 20.0, 30.0, 30, "A3", false, Rows(10, 20, halvesUp)},
-        {"RightToLeftSimple", 100.0, 100.0, 0.0, 0, "A1", false, {{100, 100}}},
-        {"RightToLeftDDA", 100.0, 100.0, 0.0, 0, "A2", false, {{100, 100}}},
-        {"RightToLeftBresenham", 100.0, 100.0, 0.0, 0, "A3", false, {{100, 100}}},
-        {"SteepSimpleLeavesGaps", 0.0, 0.0, 10.0, 20, "A1", true, StartTwice(Walk(0, 10, steep))},
-        {"SteepDDALeavesGaps", 0.0, 0.0, 10.0, 20, "A2", true, Walk(0, 10, steep)},
-        {"SteepBresenhamRisesOneRowPerColumn", 0.0, 0.0, 10.0, 20, "A3", true,
+        {"Default", 0.0, 0.0, 100.0, 100, false, StartTwice(Walk(0, 100, kDiagonal)),
+         Walk(0, 100, kDiagonal), Walk(0, 100, kDiagonal)},
+        // A half rounds down to the even row; Bresenham's steps up on it.
+        {"HalfRoundsDown", 0.0, 0.0, 2.0, 1, false, StartTwice(halfStepLow), halfStepLow,
+         halfStepUp},
+        {"HalfRoundsUp", 1.0, 1.0, 3.0, 2, false, StartTwice(halfStepHigh), halfStepHigh,
+         halfStepHigh},
+        {"HalfSlope", 10.0, 20.0, 30.0, 30, false, StartTwice(Rows(10, 20, halvesToEven)),
+         Rows(10, 20, halvesToEven), Rows(10, 20, halvesUp)},
+        {"RightToLeft", 100.0, 100.0, 0.0, 0, false, {{100, 100}}, {{100, 100}}, {{100, 100}}},
+        // The direct methods leave gaps; Bresenham's rises one row per column.
+        {"Steep", 0.0, 0.0, 10.0, 20, true, StartTwice(Walk(0, 10, steep)), Walk(0, 10, steep),
          Walk(0, 10, kDiagonal)},
-        {"FallingSimple", 0.0, 10.0, 10.0, 0, "A1", true, StartTwice(Walk(0, 10, falling))},
-        {"FallingDDA", 0.0, 10.0, 10.0, 0, "A2", true, Walk(0, 10, falling)},
-        {"FallingBresenhamStaysOnItsStartRow", 0.0, 10.0, 10.0, 0, "A3", true,
-         Walk(0, 10, flat(10))},
-        {"FlatSimple", 0.0, 0.0, 100.0, 0, "A1", false, StartTwice(Walk(0, 100, flat(0)))},
-        {"FlatBresenham", 0.0, 0.0, 100.0, 0, "A3", false, Walk(0, 100, flat(0))},
-        {"UpwardsSimple", 5.0, 5.0, 5.0, 50, "A1", true, {{5, 5}, {5, 5}}},
-        {"UpwardsDDA", 5.0, 5.0, 5.0, 50, "A2", true, {{5, 5}}},
-        {"UpwardsBresenham", 5.0, 5.0, 5.0, 50, "A3", true, {{5, 5}}},
-        {"DownwardsSimple", 5.0, 50.0, 5.0, 5, "A1", true, {{5, 50}, {5, 50}}},
-        {"DownwardsDDA", 5.0, 50.0, 5.0, 5, "A2", true, {{5, 50}}},
-        {"DownwardsBresenham", 5.0, 50.0, 5.0, 5, "A3", true, {{5, 50}}},
-        {"SinglePointSimple", 7.0, 7.0, 7.0, 7, "A1", false, {{7, 7}, {7, 7}}},
-        {"SinglePointDDA", 7.0, 7.0, 7.0, 7, "A2", false, {{7, 7}}},
-        {"SinglePointBresenham", 7.0, 7.0, 7.0, 7, "A3", false, {{7, 7}}},
+        // Bresenham's stays on its start row.
+        {"Falling", 0.0, 10.0, 10.0, 0, true, StartTwice(Walk(0, 10, falling)),
+         Walk(0, 10, falling), Walk(0, 10, flat(10))},
+        {"Flat", 0.0, 0.0, 100.0, 0, false, StartTwice(Walk(0, 100, flat(0))),
+         Walk(0, 100, flat(0)), Walk(0, 100, flat(0))},
+        {"Upwards", 5.0, 5.0, 5.0, 50, true, {{5, 5}, {5, 5}}, {{5, 5}}, {{5, 5}}},
+        {"Downwards", 5.0, 50.0, 5.0, 5, true, {{5, 50}, {5, 50}}, {{5, 50}}, {{5, 50}}},
+        {"SinglePoint", 7.0, 7.0, 7.0, 7, false, {{7, 7}, {7, 7}}, {{7, 7}}, {{7, 7}}},
         // The walk keeps the fraction of X0 and stops at the last column not past X1.
-        {"FractionalStartSimple", "10.5", "0", "13", 0, "A1", false,
-         StartTwice(Walk(10.5, 13, flat(0)))},
-        {"FractionalStartDDA", "10.5", "0", "13", 0, "A2", false, Walk(10.5, 13, flat(0))},
-        {"FractionalStartBresenham", "10.5", "0", "13", 0, "A3", false, Walk(10.5, 13, flat(0))},
-        // Y0 2.5: the current point starts on row 2 and Y1 - Y0 = 2.5 rounds to 2,
-        // but the DDA adds its steps to Y0 itself.
-        {"HalfStartRowDDA", 0.0, 2.5, 4.0, 5, "A2", false, Rows(0, 2, {0, 1, 2, 2, 2})},
-        {"HalfStartRowBresenham", 0.0, 2.5, 4.0, 5, "A3", false, Rows(0, 2, {0, 1, 1, 2, 2})},
+        {"FractionalStart", "10.5", "0", "13", 0, false, StartTwice(Walk(10.5, 13, flat(0))),
+         Walk(10.5, 13, flat(0)), Walk(10.5, 13, flat(0))},
+        {"HalfStartRow", 0.0, 2.5, 4.0, 5, false, StartTwice(halfStartRow), halfStartRow,
+         Rows(0, 2, {0, 1, 1, 2, 2})},
     };
 }
 
@@ -106,29 +96,36 @@ class ScanConversionTest : public DrawingFixture, public ::testing::WithParamInt
 {
 };
 
-TEST_P(ScanConversionTest, PlotsTheMethodsOwnPoints)
+TEST_P(ScanConversionTest, PlotsEachMethodsOwnPoints)
 {
     const LineCase& line = GetParam();
-    SetLine(line.x0, line.y0, line.x1, line.y1, line.algoCode);
-
-    modLineDraw::DrawLine();
-
-    EXPECT_EQ(PlottedPoints(), line.points);
     const std::vector<std::string> expectedPrompts =
         line.warns ? std::vector<std::string>{kSlopeWarning} : std::vector<std::string>{};
-    EXPECT_EQ(messages_.Prompts(), expectedPrompts);
+    const std::pair<const char*, const std::vector<LinePoint>*> methods[] = {
+        {"A1", &line.simple}, {"A2", &line.dda}, {"A3", &line.bresenham}};
+    for (const auto& [algoCode, points] : methods) {
+        SCOPED_TRACE(algoCode);
+        SetLine(line.x0, line.y0, line.x1, line.y1, algoCode);
+        surface_.ClearCalls();
+        messages_.Clear();
+
+        modLineDraw::DrawLine();
+
+        EXPECT_EQ(PlottedPoints(), *points);
+        EXPECT_EQ(messages_.Prompts(), expectedPrompts);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScanConversionTest, ::testing::ValuesIn(LineCases()),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
-class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
+class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInterface<CodeCase>
 {
 };
 
 TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
 {
-    SetLine(0.0, 0.0, 10.0, 20, GetParam());
+    SetLine(0.0, 0.0, 10.0, 20, GetParam().code);
     const std::string before = DescribeDrawingState(State());
 
     modLineDraw::DrawLine();
@@ -138,9 +135,14 @@ TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
     EXPECT_EQ(DescribeDrawingState(State()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest,
-                         ::testing::Values("", "A0", "A4", "a1", "a3", "A3 ", " A1", "A", "P1"),
-                         CodeTestName);
+const CodeCase kUnknownMethods[] = {
+    {"Empty", ""},         {"A0", "A0"},          {"A4", "A4"},
+    {"LowerCaseA1", "a1"}, {"LowerCaseA3", "a3"}, {"A3AndBlank", "A3 "},
+    {"BlankAndA1", " A1"}, {"LetterOnly", "A"},   {"PrimitiveCode", "P1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, MethodChoiceTest, ::testing::ValuesIn(kUnknownMethods),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 class DialogTextTest : public DrawingFixture, public ::testing::WithParamInterface<std::string>
 {

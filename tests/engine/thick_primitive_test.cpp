@@ -1,4 +1,4 @@
-#include "tests/engine/code_test_name.h"
+#include "tests/engine/code_case.h"
 #include "tests/engine/drawing_fixture.h"
 
 #include <algorithm>
@@ -172,17 +172,22 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndSlopes, RectangularPenTest,
                          ::testing::Combine(::testing::Values<std::int16_t>(2, 15),
                                             ::testing::Values(kRising, -1.0, kInfinity)));
 
-class PrimitiveChoiceTest : public ThickPointTest, public ::testing::WithParamInterface<std::string>
+class PrimitiveChoiceTest : public ThickPointTest, public ::testing::WithParamInterface<CodeCase>
 {
 };
 
 TEST_P(PrimitiveChoiceTest, UnknownPrimCodeSetsOnlyTheCentre)
 {
-    EXPECT_EQ(PlotCentre(15, kRising, GetParam()), std::vector<LinePoint>{kCentre});
+    EXPECT_EQ(PlotCentre(15, kRising, GetParam().code), std::vector<LinePoint>{kCentre});
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PrimitiveChoiceTest,
-                         ::testing::Values("", "P0", "P3", "p1", "p2", "P1 ", "A1"), CodeTestName);
+const CodeCase kUnknownPrimitives[] = {
+    {"Empty", ""},         {"P0", "P0"},          {"P3", "P3"},         {"LowerCaseP1", "p1"},
+    {"LowerCaseP2", "p2"}, {"P1AndBlank", "P1 "}, {"MethodCode", "A1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, PrimitiveChoiceTest, ::testing::ValuesIn(kUnknownPrimitives),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ThickPointTest, WidthOneNeverAsksForAPrimitive)
 {

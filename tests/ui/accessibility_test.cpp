@@ -1,9 +1,10 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/scripted_color_chooser.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_swatch.h"
-#include "ui/find_control.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
@@ -221,8 +222,7 @@ void AccessibilityTest::settingsLabelsPressLikeAClick()
                     [&](QWidget& dialog) {
                         opened << dialog.objectName();
                         auto& txtX0 = Find<QLineEdit>(dialog, "txtX0");
-                        QTest::keyClick(&txtX0, Qt::Key_A, Qt::ControlModifier);
-                        QTest::keyClicks(&txtX0, QStringLiteral("12.5"));
+                        Retype(txtX0, QStringLiteral("12.5"));
                         QTest::mouseClick(&Find<QWidget>(dialog, "cmdDone"), Qt::LeftButton);
                     });
     QCOMPARE(openings, 1);

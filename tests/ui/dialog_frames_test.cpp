@@ -1,6 +1,6 @@
 #include "engine/drawing_state.h"
+#include "tests/support/find_control.h"
 #include "tests/ui/recording_settings_view.h"
-#include "ui/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
 

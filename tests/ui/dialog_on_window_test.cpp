@@ -1,9 +1,10 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
-#include "ui/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/line_shape.h"
@@ -50,7 +51,7 @@ private slots:
 // nothing is drawn when the dialog closes.
 void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 {
-    FrmLineDraw window(std::make_unique<NoColorChooser>());
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     const std::vector<Color> area = Find<PicArea>(window, "picArea").Raster().Pixels();
 
@@ -61,9 +62,7 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
             QTest::mouseClick(&Find<QRadioButton>(dialog, "optAlgo1"), Qt::LeftButton);
             QTest::mouseClick(&Find<QRadioButton>(dialog, "optPrimitive1"), Qt::LeftButton);
             QTest::keyClick(&Find<QSlider>(dialog, "sliderWidth"), Qt::Key_End);
-            auto& txtX1 = Find<QLineEdit>(dialog, "txtX1");
-            QTest::keyClick(&txtX1, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(&txtX1, QStringLiteral("250"));
+            Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"));
             whileOpen = Settings(window);
             QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
         });

@@ -1,8 +1,11 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
+#include "tests/support/find_control.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
 #include "tests/ui/recording_settings_view.h"
-#include "ui/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
 
@@ -14,7 +17,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionSlider>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -25,14 +27,6 @@ Q_DECLARE_METATYPE(pixmora::NumberOrText)
 
 namespace pixmora {
 namespace {
-
-// Keeps the engine's messages instead of showing them.
-class KeptMessages : public MessageBox
-{
-public:
-    void Show(const std::string& prompt) override { shown.push_back(prompt); }
-    std::vector<std::string> shown;
-};
 
 // The pixels and messages of the line the drawing state describes.
 struct DrawnLine
@@ -45,21 +39,10 @@ struct DrawnLine
 DrawnLine DrawCurrentLine()
 {
     RasterSurface surface;
-    KeptMessages messages;
+    MessageRecorder messages;
     const modLineDraw::Binding binding(surface, messages);
     modLineDraw::DrawLine();
-    return {surface.Pixels(), messages.shown};
-}
-
-// Replaces a box's text the way a user does: select all, then type.
-void Retype(QLineEdit& box, const QString& text)
-{
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(&box, Qt::Key_Backspace);
-        return;
-    }
-    QTest::keyClicks(&box, text);
+    return {surface.Pixels(), messages.Prompts()};
 }
 
 QStringList CheckedOptions(QWidget& dialog)
@@ -206,15 +189,15 @@ FrmInputTest::Opening FrmInputTest::Open(const std::function<void(FrmInput&)>& s
 {
     Opening opening;
     FrmInput dialog(view_, owner_.get());
-    QTimer::singleShot(0, &dialog, [&] {
-        opening.ran = true;
-        steps(dialog);
-        if (dialog.isVisible()) {
-            opening.leftOpen = true;
-            dialog.reject();
-        }
-    });
-    opening.result = dialog.exec();
+    const int answered = AnswerModal([&] { opening.result = dialog.exec(); },
+                                     [&](QWidget& /*modal*/) {
+                                         steps(dialog);
+                                         if (dialog.isVisible()) {
+                                             opening.leftOpen = true;
+                                             dialog.reject();
+                                         }
+                                     });
+    opening.ran = answered == 1;
     return opening;
 }
 
@@ -404,8 +387,8 @@ void FrmInputTest::endPointKeptByCloseBoxIsDrawn()
     QCOMPARE(view_.end, QStringLiteral("(100,100)"));
     const DrawnLine line = DrawCurrentLine();
     const auto pixel = [&](int x, int y) {
-        return line.pixels[static_cast<std::size_t>(
-            (RasterSurface::kHeight - y) * RasterSurface::kWidth + x)];
+        const auto row = static_cast<std::size_t>(RasterSurface::kHeight - y);
+        return line.pixels[row * RasterSurface::kWidth + static_cast<std::size_t>(x)];
     };
     QCOMPARE(pixel(200, 50), kBlack);
     QCOMPARE(pixel(100, 25), kBlack);

@@ -1,12 +1,12 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/paint_counter.h"
-#include "tests/ui/scripted_color_chooser.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/paint_counter.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_conversion.h"
 #include "ui/color_swatch.h"
-#include "ui/find_control.h"
 #include "ui/frm_line_draw.h"
 #include "ui/line_shape.h"
 #include "ui/program_style.h"
@@ -31,8 +31,7 @@ namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
-
-// Counts the paint events a widget receives.
+constexpr long kAreaPixels = long{RasterSurface::kWidth} * RasterSurface::kHeight;
 
 long CountOf(const RasterSurface& raster, Color color)
 {
@@ -46,6 +45,25 @@ bool HasDefaultLine(const RasterSurface& raster, Color color)
     for (int x = 1; x <= 100; ++x) {
         if (raster.Pixel(x, 300 - x) != color) {
             return false;
+        }
+    }
+    return true;
+}
+
+// Whether two grabs of the client area differ only inside the given rectangles.
+bool SameOutside(const QImage& before, const QImage& after, const QList<QRect>& inside)
+{
+    if (before.size() != after.size()) {
+        return false;
+    }
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const bool covered =
+                std::any_of(inside.begin(), inside.end(),
+                            [x, y](const QRect& rect) { return rect.contains(x, y); });
+            if (!covered && before.pixel(x, y) != after.pixel(x, y)) {
+                return false;
+            }
         }
     }
     return true;
@@ -182,7 +200,7 @@ void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
     QCOMPARE(Find<QPushButton>("cmdDrawLine")->text(), QStringLiteral("&Draw"));
     QCOMPARE(Find<LineShape>("lineThick")->BorderWidth(), 1);
 
-    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kLightGrey), kAreaPixels);
     QCOMPARE(Raster().ForeColor(), kBlack);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kLightGrey);
     QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kBlack);
@@ -388,7 +406,7 @@ void FrmLineDrawTest::clearFillsTheAreaAndChangesNothingElse()
     QVERIFY(HasDefaultLine(Raster(), kRed));
 
     Find<QAction>("mnuClear")->trigger();
-    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kBlue), kAreaPixels);
     QCOMPARE(Raster().ForeColor(), kRed);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
     QCOMPARE(Find<ColorSwatch>("picFG")->BackColor(), kRed);
@@ -404,7 +422,7 @@ void FrmLineDrawTest::backgroundChoiceFillsTheAreaAndItsSwatch()
     QTest::mouseClick(Find<ColorSwatch>("picBG"), Qt::LeftButton);
 
     QCOMPARE(chooser_->OpenedOn(), std::vector<Color>{kBlack});
-    QCOMPARE(CountOf(Raster(), kBlue), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kBlue), kAreaPixels);
     QCOMPARE(Raster().BackColor(), kBlue);
     QCOMPARE(Raster().ForeColor(), kBlack);
     QCOMPARE(Find<ColorSwatch>("picBG")->BackColor(), kBlue);
@@ -596,12 +614,20 @@ void FrmLineDrawTest::pointLabelsTakeAnyText_data()
 void FrmLineDrawTest::pointLabelsTakeAnyText()
 {
     QFETCH(QString, caption);
+    const QImage before = GrabClient();
     window_->SetStartCaption(caption);
     window_->SetEndCaption(caption);
     QCOMPARE(Find<QLabel>("lblStart")->text(), caption);
     QCOMPARE(Find<QLabel>("lblEnd")->text(), caption);
-    QVERIFY(!GrabClient().isNull());
     QCOMPARE(Find<QLabel>("lblStart")->geometry(), QRect(48, 80, 57, 17));
+    QCOMPARE(Find<QLabel>("lblEnd")->geometry(), QRect(48, 112, 57, 17));
+    // However long or strange, a caption is painted inside its own label only.
+    QList<QRect> labels;
+    for (const char* name : {"lblStart", "lblEnd"}) {
+        const QLabel* label = Find<QLabel>(name);
+        labels << QRect(label->mapTo(window_->centralWidget(), QPoint(0, 0)), label->size());
+    }
+    QVERIFY(SameOutside(before, GrabClient(), labels));
 }
 
 void FrmLineDrawTest::thicknessPreviewFollows()
@@ -656,7 +682,7 @@ void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
     QCOMPARE(answered, 1);
     QVERIFY(window_->findChildren<QDialog*>().isEmpty());
     // Nothing is drawn when it closes.
-    QCOMPARE(CountOf(Raster(), kLightGrey), long{RasterSurface::kWidth * RasterSurface::kHeight});
+    QCOMPARE(CountOf(Raster(), kLightGrey), kAreaPixels);
 }
 
 QTEST_MAIN(FrmLineDrawTest)

@@ -1,9 +1,10 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
-#include "ui/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
@@ -51,12 +52,9 @@ QWidgetList VisibleWindows()
 void EditSomething(FrmInput& dialog, int opening)
 {
     switch (opening % 4) {
-    case 0: {
-        auto& box = Find<QLineEdit>(dialog, QStringLiteral("txtX0"));
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&box, QString::number(opening % 400));
+    case 0:
+        Retype(Find<QLineEdit>(dialog, QStringLiteral("txtX0")), QString::number(opening % 400));
         break;
-    }
     case 1:
         QTest::keyClick(&Find<QSlider>(dialog, QStringLiteral("sliderWidth")),
                         opening % 8 == 1 ? Qt::Key_PageUp : Qt::Key_Left);
@@ -207,7 +205,7 @@ void LongSessionTest::DrawGenerated(FrmLineDraw& window, LineGenerator& generato
 // memory leaks.
 void LongSessionTest::manyOpeningsAndLinesLeaveNothingBehind()
 {
-    FrmLineDraw window(std::make_unique<NoColorChooser>());
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The window's menus are top-level widgets of their own from the start.
@@ -230,7 +228,9 @@ void LongSessionTest::manyOpeningsAndLinesLeaveNothingBehind()
     const DrawingState& state = modGlobals::drawingState;
     const RasterSurface& raster = Find<PicArea>(window, QStringLiteral("picArea")).Raster();
     const auto lastX1 = state.X1.ToNumber();
-    QVERIFY(lastX1.has_value());
+    if (!lastX1) {
+        QFAIL("the last line's X1 does not read as a number");
+    }
     QCOMPARE(raster.Pixel(static_cast<int>(*lastX1), RasterSurface::kHeight - state.Y1),
              raster.ForeColor());
 

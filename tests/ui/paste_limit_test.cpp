@@ -1,8 +1,9 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/no_color_chooser.h"
-#include "ui/find_control.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
@@ -39,7 +40,7 @@ struct Session
 // presses "Done" and Draw, in a main window of its own.
 Session PasteAndDraw(const QString& text, const QString& typedAfter)
 {
-    FrmLineDraw window(std::make_unique<NoColorChooser>());
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     Session session;
     const int openings =
@@ -47,9 +48,7 @@ Session PasteAndDraw(const QString& text, const QString& typedAfter)
                     [&](QWidget& dialog) {
                         for (const QString& name : kBoxes) {
                             auto& box = Find<QLineEdit>(dialog, name);
-                            QGuiApplication::clipboard()->setText(text);
-                            QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-                            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                            Retype(box, text, Entry::Pasted);
                             QTest::keyClicks(&box, typedAfter);
                             session.boxTexts << box.text();
                         }

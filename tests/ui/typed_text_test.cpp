@@ -1,15 +1,15 @@
 #include "engine/drawing_state.h"
-#include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
-#include "tests/ui/modal_answer.h"
-#include "tests/ui/no_color_chooser.h"
+#include "tests/support/expected_prompts.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/color_chooser.h"
-#include "ui/find_control.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,21 +22,6 @@ namespace pixmora {
 namespace {
 
 const std::array<QString, 4> kBoxes{"txtX0", "txtY0", "txtX1", "txtY1"};
-
-// Replaces a box's text as a user does: select all, then type it or, for text
-// no keyboard types (control characters, marks, other scripts) or that is long, paste it.
-void Enter(QLineEdit& box, const QString& text, bool paste)
-{
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(&box, Qt::Key_Delete);
-    } else if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QTest::keyClicks(&box, text);
-    }
-}
 
 QString Point(const QString& x, const QString& y)
 {
@@ -63,7 +48,7 @@ private:
 
 void TypedTextTest::init()
 {
-    window_ = std::make_unique<FrmLineDraw>(std::make_unique<NoColorChooser>());
+    window_ = std::make_unique<FrmLineDraw>(std::make_unique<ScriptedColorChooser>());
     window_->show();
 }
 
@@ -80,7 +65,7 @@ void TypedTextTest::anyTextIsKeptAndShownAsText_data()
     // What Draw shows: the prompt for the first point that is no number, if any.
     QTest::addColumn<QStringList>("messages");
 
-    const QStringList x0Fails{QString::fromStdString(modLineDraw::NotANumberPrompt("X0"))};
+    const QStringList x0Fails{QString::fromStdString(kX0NotANumber)};
     QTest::newRow("empty") << QString() << false << x0Fails;
     QTest::newRow("blanks only") << QStringLiteral("   ") << false << x0Fails;
     QTest::newRow("lone minus") << QStringLiteral("-") << false << x0Fails;
@@ -117,7 +102,7 @@ void TypedTextTest::anyTextIsKeptAndShownAsText()
         [&] { QTest::mouseClick(&Find<QWidget>(*window_, "lblStart"), Qt::LeftButton); },
         [&](QWidget& dialog) {
             for (const QString& name : kBoxes) {
-                Enter(Find<QLineEdit>(dialog, name), text, paste);
+                Retype(Find<QLineEdit>(dialog, name), text, paste ? Entry::Pasted : Entry::Typed);
             }
             for (const QString& name : kBoxes) {
                 boxTexts << Find<QLineEdit>(dialog, name).text();

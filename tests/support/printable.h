@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pixmora::fuzz {
+namespace pixmora {
 
 // Text for a report: every byte outside printable ASCII, and the backslash,
 // written as \xNN, so that blanks, control characters and non-ASCII bytes of a
@@ -25,4 +25,4 @@ inline std::string Printable(std::string_view text)
     return printable;
 }
 
-} // namespace pixmora::fuzz
+} // namespace pixmora

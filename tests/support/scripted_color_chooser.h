@@ -8,8 +8,8 @@
 namespace pixmora {
 
 // Stands in for the colour dialog: answers each opening with the next answer
-// it was given (a colour, or nothing for Cancel) and records the colour each
-// opening started on.
+// it was given (a colour, or nothing for Cancel), with Cancel once none is
+// left, and records the colour each opening started on.
 class ScriptedColorChooser : public ColorChooser
 {
 public:

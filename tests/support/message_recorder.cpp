@@ -1,4 +1,4 @@
-#include "tests/engine/message_recorder.h"
+#include "tests/support/message_recorder.h"
 
 namespace pixmora {
 

@@ -1,5 +1,5 @@
 #include "surface/qt/pic_area.h"
-#include "tests/ui/paint_counter.h"
+#include "tests/support/paint_counter.h"
 #include "ui/color_conversion.h"
 
 #include <QImage>

@@ -8,5 +8,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 bash "$root/scripts/release-build.sh" pixmora_render_docs
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen "$root/build/release/app/pixmora_render_docs" "$root/docs"
+QT_QPA_PLATFORM=offscreen "$root/build/release/tools/pixmora_render_docs" "$root/docs"
 echo "Wrote $root/docs/frm-line-draw.png and $root/docs/frm-input.png"

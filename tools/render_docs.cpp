@@ -5,45 +5,24 @@
 // Meant for Qt's offscreen platform, where no screen is needed.
 
 #include "surface/color.h"
-#include "ui/color_chooser.h"
-#include "ui/find_control.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/retype.h"
+#include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-using pixmora::Color;
-
-// Answers the drawing-colour swatch with a fixed colour, as if the user had picked it.
-class ReadyChooser : public pixmora::ColorChooser
-{
-public:
-    std::optional<Color> ShowColor(Color /*current*/, QWidget& /*owner*/) override
-    {
-        return pixmora::RGB(0, 0, 170);
-    }
-};
-
-void Retype(QLineEdit& box, const char* text)
-{
-    box.setFocus();
-    box.selectAll();
-    QTest::keyClicks(&box, QLatin1String(text));
-}
 
 bool Save(QWidget& window, const QString& path)
 {
@@ -56,12 +35,16 @@ bool Save(QWidget& window, const QString& path)
 
 // Sets the line (20,40)-(380,220), 9 pixels thick, and leaves the dialog open
 // for its picture; then "Done".
-void EditLine(QDialog& dialog, const QString& picture, bool& saved)
+void EditLine(QWidget& dialog, const QString& picture, bool& saved)
 {
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")), "20");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY0")), "40");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX1")), "380");
-    Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY1")), "220");
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX0")),
+                    QStringLiteral("20"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY0")),
+                    QStringLiteral("40"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtX1")),
+                    QStringLiteral("380"));
+    pixmora::Retype(pixmora::Find<QLineEdit>(dialog, QStringLiteral("txtY1")),
+                    QStringLiteral("220"));
     auto& slider = pixmora::Find<QSlider>(dialog, QStringLiteral("sliderWidth"));
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_PageUp);
@@ -85,7 +68,10 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     pixmora::UseProgramStyle();
 
-    pixmora::FrmLineDraw window(std::make_unique<ReadyChooser>());
+    auto chooser = std::make_unique<pixmora::ScriptedColorChooser>();
+    // The drawing colour, as if the user had picked it on the swatch.
+    chooser->Answer(pixmora::RGB(0, 0, 170));
+    pixmora::FrmLineDraw window(std::move(chooser));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "render_docs: the window is not shown\n");
@@ -93,15 +79,18 @@ int main(int argc, char* argv[])
     }
 
     bool dialogSaved = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            std::fprintf(stderr, "render_docs: the dialog did not open\n");
-            std::exit(1);
-        }
-        EditLine(*dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
-    });
-    QTest::mouseClick(&pixmora::Find<QLabel>(window, QStringLiteral("lblStart")), Qt::LeftButton);
+    const int answered = pixmora::AnswerModal(
+        [&] {
+            QTest::mouseClick(&pixmora::Find<QLabel>(window, QStringLiteral("lblStart")),
+                              Qt::LeftButton);
+        },
+        [&](QWidget& dialog) {
+            EditLine(dialog, folder.filePath(QStringLiteral("frm-input.png")), dialogSaved);
+        });
+    if (answered != 1) {
+        std::fprintf(stderr, "render_docs: the dialog did not open\n");
+        return 1;
+    }
 
     QTest::mouseClick(&pixmora::Find<QWidget>(window, QStringLiteral("picFG")), Qt::LeftButton);
     QTest::mouseClick(&pixmora::Find<QPushButton>(window, QStringLiteral("cmdDrawLine")),

@@ -1,4 +1,4 @@
-#include "tests/engine/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,20 +7,20 @@ namespace pixmora {
 
 float RecordingSurface::ScaleHeight() const
 {
-    calls_.push_back(SurfaceCall::ReadScaleHeight());
+    Record(SurfaceCall::ReadScaleHeight());
     return target_ != nullptr ? target_->ScaleHeight() : 300.0f;
 }
 
 Color RecordingSurface::ForeColor() const
 {
     const Color color = target_ != nullptr ? target_->ForeColor() : foreColor_;
-    calls_.push_back(SurfaceCall::ReadForeColor(color));
+    Record(SurfaceCall::ReadForeColor(color));
     return color;
 }
 
 void RecordingSurface::SetForeColor(Color color)
 {
-    calls_.push_back({SurfaceCall::Kind::SetForeColor, 0.0f, 0.0f, color});
+    Record({SurfaceCall::Kind::SetForeColor, 0.0f, 0.0f, color});
     foreColor_ = color;
     if (target_ != nullptr) {
         target_->SetForeColor(color);
@@ -29,7 +29,7 @@ void RecordingSurface::SetForeColor(Color color)
 
 void RecordingSurface::SetBackColor(Color color)
 {
-    calls_.push_back({SurfaceCall::Kind::SetBackColor, 0.0f, 0.0f, color});
+    Record({SurfaceCall::Kind::SetBackColor, 0.0f, 0.0f, color});
     if (target_ != nullptr) {
         target_->SetBackColor(color);
     }
@@ -37,7 +37,8 @@ void RecordingSurface::SetBackColor(Color color)
 
 void RecordingSurface::PSet(float x, float y, Color color)
 {
-    calls_.push_back(SurfaceCall::PSetAt(x, y, color));
+    ++psetCount_;
+    Record(SurfaceCall::PSetAt(x, y, color));
     if (target_ != nullptr) {
         target_->PSet(x, y, color);
     }
@@ -45,7 +46,7 @@ void RecordingSurface::PSet(float x, float y, Color color)
 
 void RecordingSurface::Cls()
 {
-    calls_.push_back({SurfaceCall::Kind::Cls, 0.0f, 0.0f, 0});
+    Record({SurfaceCall::Kind::Cls, 0.0f, 0.0f, 0});
     if (target_ != nullptr) {
         target_->Cls();
     }
@@ -57,6 +58,21 @@ std::vector<SurfaceCall> RecordingSurface::PSets() const
     std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(psets),
                  [](const SurfaceCall& call) { return call.kind == SurfaceCall::Kind::PSet; });
     return psets;
+}
+
+void RecordingSurface::ClearCalls()
+{
+    calls_.clear();
+    psetCount_ = 0;
+}
+
+void RecordingSurface::Record(const SurfaceCall& call) const
+{
+    const bool kept =
+        keep_ == Keep::EveryCall || (keep_ == Keep::PSets && call.kind == SurfaceCall::Kind::PSet);
+    if (kept) {
+        calls_.push_back(call);
+    }
 }
 
 } // namespace pixmora

@@ -1,4 +1,4 @@
-#include "tests/engine/surface_call.h"
+#include "tests/support/surface_call.h"
 
 #include <iomanip>
 

@@ -1,0 +1,37 @@
+#include "tests/support/modal_answer.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace pixmora {
+
+int AnswerModal(const std::function<void()>& user,
+                const std::function<void(QWidget& modal)>& answer)
+{
+    int answered = 0;
+    bool answering = false;
+    QTimer hook;
+    hook.setInterval(0);
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (answering || modal == nullptr) {
+            return;
+        }
+        ++answered;
+        answering = true;
+        const QPointer<QWidget> window(modal);
+        answer(*modal);
+        if (window != nullptr && window->isVisible()) {
+            window->close();
+        }
+        answering = false;
+    });
+    hook.start();
+    user();
+    hook.stop();
+    return answered;
+}
+
+} // namespace pixmora
