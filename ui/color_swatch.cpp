@@ -6,9 +6,20 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace pixmora {
+
+namespace {
+
+// Black on a light colour, white on a dark one.
+QColor ContrastingColor(const QColor& color)
+{
+    constexpr int kMiddleGrey = 128;
+    return qGray(color.rgb()) < kMiddleGrey ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+} // namespace
 
 ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backColor_(color)
 {
@@ -29,13 +40,14 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        painter.fillRect(contentsRect(), ToQColor(backColor_));
-        if (hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = contentsRect().adjusted(1, 1, -1, -1);
-            option.backgroundColor = ToQColor(backColor_);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        const QColor color = ToQColor(backColor_);
+        painter.fillRect(contentsRect(), color);
+        // The style's focus mark fills what it frames with a tint, and the
+        // swatch must show its colour exactly; so the mark is a dotted line,
+        // shown like the style's own only once the keyboard has moved the focus.
+        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            painter.setPen(QPen(ContrastingColor(color), 1, Qt::DotLine));
+            painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
         }
     }
     QFrame::paintEvent(event);

@@ -113,6 +113,7 @@ private slots:
     void drawingColourChoiceAppliesToLaterPixelsOnly();
     void cancelChangesNothing();
     void swatchesAnswerSpaceAndEnter();
+    void focusedSwatchStillShowsItsColour();
     void slopeWarningIsAModalMessageBoxOwnedByTheWindow();
 
     void focusMovesThroughTheFourControlsOnly();
@@ -484,6 +485,33 @@ void FrmLineDrawTest::swatchesAnswerSpaceAndEnter()
     QTest::keyClick(picFG, Qt::Key_Return);
     QCOMPARE(picFG->BackColor(), kRed);
     QCOMPARE(Raster().ForeColor(), kRed);
+}
+
+// The focus mark is drawn on a swatch's colour but must not tint it: the
+// swatch is there to show the colour exactly.
+void FrmLineDrawTest::focusedSwatchStillShowsItsColour()
+{
+    if (!KeysReachTheWindow()) {
+        QSKIP("keys reach only the active window, and this one was not made active");
+    }
+    for (const char* name : {"picBG", "picFG"}) {
+        auto* swatch = Find<ColorSwatch>(name);
+        const QImage unfocused = swatch->grab().toImage();
+        // Reached by Tab, as a keyboard user does, so the focus mark shows.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        while (QApplication::focusWidget() != swatch) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const QImage focused = swatch->grab().toImage();
+        QVERIFY2(focused != unfocused, name);
+        const QColor color = ToQColor(swatch->BackColor());
+        const QRect inside = swatch->contentsRect().adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                QCOMPARE(focused.pixelColor(x, y), color);
+            }
+        }
+    }
 }
 
 void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
