@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace pixmora::modLineDraw {
 
@@ -19,6 +20,22 @@ namespace pixmora::modLineDraw {
 inline double NumberOf(const NumberOrText& value)
 {
     return value.ToNumber().value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// Whether a method or primitive code is exactly `expected`, case included.
+// Spelt out because comparing a std::string with a literal calls memcmp, and
+// the primitive's code is compared at every point of a thick line.
+inline bool IsCode(const std::string& code, std::string_view expected)
+{
+    if (code.size() != expected.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (code[i] != expected[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline bool SlopeInZeroToOne(double m)
@@ -35,8 +52,8 @@ inline bool SlopeInZeroToOne(double m)
 template <typename Area> class LineDrawer
 {
 public:
-    // Either may be null when nothing is bound: the first pixel or message
-    // then fails as a programming error.
+    // Either may be null when nothing is bound (the area only for Surface):
+    // the first pixel or message then fails as a programming error.
     LineDrawer(Area* picArea, MessageBox* messages) : picArea_(picArea), messages_(messages) {}
 
     void DrawLine() const
@@ -115,70 +132,34 @@ public:
         }
     }
 
+    // The procedures that plot the current point read CurX as a number;
+    // within a line they are handed the x that was just stored there.
     void PlotPoint() const { PlotPointAt(NumberOf(State().CurX)); }
-
-    void PlotThick() const
-    {
-        const std::string& primCode = State().PrimCode;
-        if (primCode == "P1") {
-            PixelReplication();
-        } else if (primCode == "P2") {
-            RectangularPen();
-        }
-    }
-
-    void PixelReplication() const
-    {
-        const DrawingState& state = State();
-        const int widthLessOne = state.LineWidth - 1;
-        const std::int64_t plusCount = RoundToInt64(widthLessOne / 2.0);
-        const std::int64_t minusCount = widthLessOne - plusCount;
-        const double x = NumberOf(state.CurX);
-        const std::int64_t y = state.CurY;
-
-        if (SlopeInZeroToOne(state.M)) {
-            for (std::int64_t i = 0; i < plusCount; ++i) {
-                SetPixel(x, y + i + 1);
-            }
-            for (std::int64_t j = 0; j < minusCount; ++j) {
-                SetPixel(x, y - j - 1);
-            }
-        } else {
-            for (std::int64_t i = 0; i < plusCount; ++i) {
-                SetPixel(x + static_cast<double>(i + 1), y);
-            }
-            for (std::int64_t j = 0; j < minusCount; ++j) {
-                SetPixel(x - static_cast<double>(j + 1), y);
-            }
-        }
-    }
-
-    void RectangularPen() const
-    {
-        const double x = NumberOf(State().CurX);
-        const std::int64_t y = State().CurY;
-        SetPixel(x - 1, y);
-        SetPixel(x + 1, y);
-        SetPixel(x, y + 1);
-        SetPixel(x, y - 1);
-        SetPixel(x - 1, y + 1);
-        SetPixel(x - 1, y - 1);
-        SetPixel(x + 1, y + 1);
-        SetPixel(x + 1, y - 1);
-    }
+    void PlotThick() const { PlotThickAt(NumberOf(State().CurX)); }
+    void PixelReplication() const { PixelReplicationAt(NumberOf(State().CurX)); }
+    void RectangularPen() const { RectangularPenAt(NumberOf(State().CurX)); }
 
 private:
     static DrawingState& State() { return modGlobals::drawingState; }
 
+    // Only an area reached through the interface may be missing: the others
+    // are picked for a bound area. Leaving the check out for them matters,
+    // as it would keep the compiler from hoisting the area's bounds check
+    // out of a run of pixels in one column.
     Area& PicArea() const
     {
-        if (picArea_ == nullptr) {
-            throw std::logic_error("line drawing needs a bound drawing area");
+        if constexpr (std::is_same_v<Area, Surface>) {
+            if (picArea_ == nullptr) {
+                throw std::logic_error("line drawing needs a bound drawing area");
+            }
         }
         return *picArea_;
     }
 
-    void ShowMessage(std::string_view prompt) const
+    // Out of line: inlined, the text it builds and the exception it may throw
+    // crowd every column loop so that the loop keeps its doubles on the
+    // stack, and a thin line took about one and a half times as long.
+    [[gnu::noinline]] void ShowMessage(std::string_view prompt) const
     {
         if (messages_ == nullptr) {
             throw std::logic_error("line drawing needs a bound message box");
@@ -199,7 +180,8 @@ private:
 
     // PlotPoint for a current point whose x the caller has just stored in
     // CurX as a number. Reading CurX back through NumberOrText cost about as
-    // much as setting the pixel itself, so the column loops pass it on.
+    // much as setting the pixel itself, so the column loops pass it on, and
+    // so does every step down to the primitives.
     void PlotPointAt(double curX) const
     {
         const std::int16_t lineWidth = State().LineWidth;
@@ -212,8 +194,56 @@ private:
         }
         SetPixel(curX, State().CurY);
         if (lineWidth > 1) {
-            PlotThick();
+            PlotThickAt(curX);
         }
+    }
+
+    void PlotThickAt(double curX) const
+    {
+        const std::string& primCode = State().PrimCode;
+        if (IsCode(primCode, "P1")) {
+            PixelReplicationAt(curX);
+        } else if (IsCode(primCode, "P2")) {
+            RectangularPenAt(curX);
+        }
+    }
+
+    void PixelReplicationAt(double x) const
+    {
+        const DrawingState& state = State();
+        const int widthLessOne = state.LineWidth - 1;
+        const std::int64_t plusCount = RoundToInt64(widthLessOne / 2.0);
+        const std::int64_t minusCount = widthLessOne - plusCount;
+        const std::int64_t y = state.CurY;
+
+        if (SlopeInZeroToOne(state.M)) {
+            for (std::int64_t i = 0; i < plusCount; ++i) {
+                SetPixel(x, y + i + 1);
+            }
+            for (std::int64_t j = 0; j < minusCount; ++j) {
+                SetPixel(x, y - j - 1);
+            }
+        } else {
+            for (std::int64_t i = 0; i < plusCount; ++i) {
+                SetPixel(x + static_cast<double>(i + 1), y);
+            }
+            for (std::int64_t j = 0; j < minusCount; ++j) {
+                SetPixel(x - static_cast<double>(j + 1), y);
+            }
+        }
+    }
+
+    void RectangularPenAt(double x) const
+    {
+        const std::int64_t y = State().CurY;
+        SetPixel(x - 1, y);
+        SetPixel(x + 1, y);
+        SetPixel(x, y + 1);
+        SetPixel(x, y - 1);
+        SetPixel(x - 1, y + 1);
+        SetPixel(x - 1, y - 1);
+        SetPixel(x + 1, y + 1);
+        SetPixel(x + 1, y - 1);
     }
 
     Area* picArea_;
