@@ -25,11 +25,18 @@ public:
         if (repaintPending_) {
             raster_.PSet(x, y, color);
         } else {
-            picArea_.PSet(x, y, color);
+            PSetAskingForRepaint(x, y, color);
         }
     }
 
 private:
+    // Out of line, so that the call does not make the column loops, which
+    // all contain it, keep their values on the stack.
+    [[gnu::noinline]] void PSetAskingForRepaint(float x, float y, Color color)
+    {
+        picArea_.PSet(x, y, color);
+    }
+
     Surface& picArea_;
     RasterSurface& raster_;
     const bool& repaintPending_;
