@@ -5,6 +5,7 @@
 #include "engine/message_box.h"
 #include "engine/rounding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -47,8 +48,9 @@ inline bool SlopeInZeroToOne(double m)
 // they pick when the area is bound. `Area` is Surface for an area that is
 // called through its interface, or the exact type of one of the program's own
 // areas, whose ScaleHeight, ForeColor and PSet the compiler then puts inline.
-// It is the same code for every kind, so every area gets the same pixels in
-// the same order, each after reading ScaleHeight and then ForeColor afresh.
+// It is the same code for every kind (but for the check for a missing area,
+// which only Surface needs), so every area gets the same pixels in the same
+// order, each after reading ScaleHeight and then ForeColor afresh.
 template <typename Area> class LineDrawer
 {
 public:
