@@ -4,6 +4,7 @@
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
 #include "bench/clock.h"
+#include "bench/method_arithmetic_loop.h"
 #include "bench/surface_call_loop.h"
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
@@ -150,6 +151,26 @@ void MeasureReplay(benchmark::State& state, const EngineCase& engineCase)
     });
 }
 
+// Times the method's own arithmetic for the line, once it is seen to set the
+// engine's pixels.
+void MeasureMethodArithmetic(benchmark::State& state, const EngineCase& engineCase)
+{
+    MessageRecorder messages;
+    const std::size_t psets = RecordCalls(engineCase, messages).size();
+    MethodArithmeticLoop loop({engineCase.line->x0, engineCase.line->y0, engineCase.line->x1,
+                               engineCase.line->y1, engineCase.algoCode, engineCase.lineWidth,
+                               engineCase.primCode});
+    loop.Run();
+    if (loop.Pixels() != EnginePixels(messages)) {
+        state.SkipWithError("the method's arithmetic sets other pixels than the engine");
+        return;
+    }
+    TimePerPSet(state, psets, [&loop] {
+        loop.Run();
+        benchmark::DoNotOptimize(loop.Pixels().data());
+    });
+}
+
 void Register(const std::string& name, void (*measure)(benchmark::State&, const EngineCase&),
               const EngineCase& engineCase, const BenchOptions& options)
 {
@@ -160,11 +181,22 @@ void Register(const std::string& name, void (*measure)(benchmark::State&, const 
 
 void RegisterEngineFigures(FigureTable& table, const BenchOptions& options)
 {
+    // Each figure beside two floors, as two rows: the bare store of the same
+    // pixels (the target for the diagonal only: almost every pixel of the
+    // longest line lies outside the area, where the bare store does nothing)
+    // and the method's own arithmetic.
     for (const EngineCase& engineCase : AllCases()) {
         const std::string name = engineCase.Name();
-        table.Add({name, "ns_per_pset", name, "ns/PSet", Figure::TargetKind::RatioAtMost, 3.0});
+        const bool diagonal = engineCase.line == &kLines[1];
+        table.Add({name, "ns_per_pset", name + ", bare store", "ns/PSet",
+                   diagonal ? Figure::TargetKind::RatioAtMost : Figure::TargetKind::None, 2.0});
         Register(name, MeasureEngine, engineCase, options);
         Register(FloorOf(name), MeasureReplay<BarePixelLoop>, engineCase, options);
+        const std::string arithmetic = name + ", method arithmetic";
+        table.Add({arithmetic, "ns_per_pset", arithmetic, "ns/PSet",
+                   Figure::TargetKind::RatioAtMost, 2.0});
+        Register(arithmetic, MeasureEngine, engineCase, options);
+        Register(FloorOf(arithmetic), MeasureMethodArithmetic, engineCase, options);
     }
     // For reference: the part of the engine's time that the per-pixel calls
     // through the drawing area take by themselves.

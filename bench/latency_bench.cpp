@@ -29,6 +29,7 @@ struct Line
     std::int16_t y1;
     std::int16_t lineWidth;
     const char* primCode;
+    const char* algoCode = "A3";
 };
 
 struct LatencyCase
@@ -38,12 +39,21 @@ struct LatencyCase
     double limitMs;
 };
 
-// The default line, and the longest line inside the area at the greatest
-// width with each primitive: the most pixels a single Draw sets there.
+// The default line; the longest line inside the area at the greatest width
+// with each primitive, the most pixels a single Draw sets there; and the
+// worst Draw of all, the widest line the program accepts at the greatest
+// width, about a million PSets, by the Simple method, whose columns cost the
+// most.
 const LatencyCase kCases[] = {
-    {"Draw to repaint, default line (0,0)-(100,100) w1", {0, 0, 100, 100, 1, "P1"}, 1.0},
+    {"Draw to repaint, default line (0,0)-(100,100) w1", {0, 0, 100, 100, 1, "P1"}, 0.5},
     {"Draw to repaint, (0,0)-(399,299) w15 P1", {0, 0, 399, 299, 15, "P1"}, 16.7},
     {"Draw to repaint, (0,0)-(399,299) w15 P2", {0, 0, 399, 299, 15, "P2"}, 16.7},
+    {"Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P1",
+     {-32768, 0, 32767, 32767, 15, "P1", "A1"},
+     4.0},
+    {"Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P2",
+     {-32768, 0, 32767, 32767, 15, "P2", "A1"},
+     4.0},
 };
 
 const Line kOnePixel = {200, 150, 200, 150, 1, "P1"};
@@ -58,6 +68,7 @@ void SetLine(const Line& line)
     state.Y1 = line.y1;
     state.LineWidth = line.lineWidth;
     state.PrimCode = line.primCode;
+    state.AlgoCode = line.algoCode;
 }
 
 void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const Line& line)

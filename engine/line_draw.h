@@ -24,7 +24,9 @@ inline constexpr std::string_view kSlopeWarningPrompt =
 std::string NotANumberPrompt(std::string_view field);
 
 // Binds the drawing area and the message box for as long as it lives; the
-// main window holds one, and so does every test that draws.
+// main window holds one, and so does every test that draws. The binding asks
+// the area for its DirectPixelAccess once: an area that names its raster gets
+// its pixels set inline, any other is called for every pixel.
 class Binding
 {
 public:
@@ -37,6 +39,7 @@ private:
     // What was bound before, bound again when this ends, so that bindings
     // nest (a test drawing while a window holds its own, for one).
     Surface* previousPicArea_;
+    Surface::DirectAccess previousAccess_;
     MessageBox* previousMessages_;
 };
 

@@ -7,11 +7,8 @@
 
 namespace pixmora {
 
-std::optional<double> NumberOrText::ToNumber() const
+std::optional<double> NumberOrText::ToNumberFromTextOrEmpty() const
 {
-    if (const auto* number = std::get_if<double>(&value_)) {
-        return *number;
-    }
     if (const auto* text = std::get_if<std::string>(&value_)) {
         return ReadDecimalNumber(*text);
     }

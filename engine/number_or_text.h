@@ -24,7 +24,14 @@ public:
 
     // The value as a number: a number as it is, an empty value as 0, text by
     // ReadDecimalNumber; nothing when the text does not read as a number.
-    std::optional<double> ToNumber() const;
+    // Inline for a number: the engine reads CurX as one at every point.
+    std::optional<double> ToNumber() const
+    {
+        if (const auto* number = std::get_if<double>(&value_)) {
+            return *number;
+        }
+        return ToNumberFromTextOrEmpty();
+    }
     // The value as the dialog shows it: a number as its plain decimal text,
     // text unchanged, an empty value as empty text.
     std::string ToText() const;
@@ -32,6 +39,8 @@ public:
     friend bool operator==(const NumberOrText&, const NumberOrText&) = default;
 
 private:
+    std::optional<double> ToNumberFromTextOrEmpty() const;
+
     std::variant<std::monostate, double, std::string> value_;
 };
 

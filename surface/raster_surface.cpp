@@ -1,23 +1,12 @@
 #include "surface/raster_surface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
 namespace pixmora {
 
 RasterSurface::RasterSurface() : pixels_(std::size_t{kWidth} * kHeight, kLightGrey) {}
-
-float RasterSurface::ScaleHeight() const
-{
-    return static_cast<float>(kHeight);
-}
-
-Color RasterSurface::ForeColor() const
-{
-    return foreColor_;
-}
 
 void RasterSurface::SetForeColor(Color color)
 {
@@ -28,25 +17,6 @@ void RasterSurface::SetBackColor(Color color)
 {
     backColor_ = color;
     Cls();
-}
-
-std::optional<int> RasterSurface::CellOf(float coordinate, int limit)
-{
-    // NaN fails both comparisons, infinities fail one of them.
-    if (!(coordinate >= 0.0f && coordinate < static_cast<float>(limit))) {
-        return std::nullopt;
-    }
-    return static_cast<int>(std::floor(coordinate));
-}
-
-void RasterSurface::PSet(float x, float y, Color color)
-{
-    const auto column = CellOf(x, kWidth);
-    const auto row = CellOf(y, kHeight);
-    if (column && row) {
-        pixels_[static_cast<std::size_t>(*row) * kWidth + static_cast<std::size_t>(*column)] =
-            color;
-    }
 }
 
 void RasterSurface::Cls()

@@ -2,15 +2,16 @@
 
 #include "surface/surface.h"
 
-#include <optional>
+#include <cstddef>
 #include <vector>
 
 namespace pixmora {
 
 // The drawing area held in memory: 400 x 300 colours, readable pixel by pixel.
 // The main window shows one on screen; tests, fuzzers and benchmarks draw into
-// one directly.
-class RasterSurface : public Surface
+// one directly. It is final and its per-pixel methods are defined here, so
+// that the engine, knowing it draws into one, sets pixels without a call.
+class RasterSurface final : public Surface
 {
 public:
     static constexpr int kWidth = 400;
@@ -18,22 +19,29 @@ public:
 
     RasterSurface();
 
-    float ScaleHeight() const override;
-    Color ForeColor() const override;
+    float ScaleHeight() const override { return static_cast<float>(kHeight); }
+    Color ForeColor() const override { return foreColor_; }
     void SetForeColor(Color color) override;
     void SetBackColor(Color color) override;
-    void PSet(float x, float y, Color color) override;
+    void PSet(float x, float y, Color color) override
+    {
+        // NaN fails every comparison, infinities one of them; inside the area
+        // a coordinate is not negative, so the conversion, which truncates,
+        // takes the cell that contains it.
+        if (x >= 0.0f && x < static_cast<float>(kWidth) && y >= 0.0f &&
+            y < static_cast<float>(kHeight)) {
+            const int cell = static_cast<int>(y) * kWidth + static_cast<int>(x);
+            pixels_[static_cast<std::size_t>(cell)] = color;
+        }
+    }
     void Cls() override;
+    DirectAccess DirectPixelAccess() override { return {this, nullptr}; }
 
     Color BackColor() const { return backColor_; }
     // The colour at column x, row y; both must lie inside the area.
     Color Pixel(int x, int y) const;
     // Row after row, kWidth colours each, for showing the area on screen.
     const std::vector<Color>& Pixels() const { return pixels_; }
-
-    // The column or row that contains a coordinate, when it lies inside
-    // [0, limit); no float is converted to an integer before it is known to fit.
-    static std::optional<int> CellOf(float coordinate, int limit);
 
 private:
     Color foreColor_ = kBlack;

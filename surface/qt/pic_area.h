@@ -24,6 +24,9 @@ public:
     void SetBackColor(Color color) override;
     void PSet(float x, float y, Color color) override;
     void Cls() override;
+    // The raster, and the flag that tells the engine when PSet would only
+    // set the raster's pixel: then it sets the pixel itself.
+    DirectAccess DirectPixelAccess() override { return {&raster_, &repaintPending_}; }
 
     const RasterSurface& Raster() const { return raster_; }
 

@@ -1,0 +1,140 @@
+// The engine drawing into the main window's drawing area, which it reaches
+// through the raster the area owns.
+
+#include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "engine/message_box.h"
+#include "surface/qt/pic_area.h"
+#include "surface/raster_surface.h"
+#include "tests/support/paint_counter.h"
+
+#include <QTest>
+#include <cstdint>
+#include <string>
+
+using namespace pixmora;
+
+namespace {
+
+constexpr Color kRed = RGB(255, 0, 0);
+
+class CountingMessages : public MessageBox
+{
+public:
+    void Show(const std::string& /*prompt*/) override { ++count; }
+    int count = 0;
+};
+
+void SetLine(double x0, double y0, double x1, std::int16_t y1, std::int16_t lineWidth,
+             const char* algoCode, const char* primCode)
+{
+    DrawingState& state = modGlobals::drawingState;
+    state = DrawingState{};
+    state.X0 = x0;
+    state.Y0 = y0;
+    state.X1 = x1;
+    state.Y1 = y1;
+    state.LineWidth = lineWidth;
+    state.AlgoCode = algoCode;
+    state.PrimCode = primCode;
+}
+
+// Draws the current line into `area` with `ink`, and returns the number of
+// messages it raised.
+int Draw(Surface& area, Color ink)
+{
+    CountingMessages messages;
+    const modLineDraw::Binding binding{area, messages};
+    area.SetForeColor(ink);
+    modLineDraw::DrawLine();
+    return messages.count;
+}
+
+} // namespace
+
+class PicAreaDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void getsThePixelsOfAnAreaInMemory_data();
+    void getsThePixelsOfAnAreaInMemory();
+    void eachDrawAsksForOneRepaint();
+};
+
+void PicAreaDrawingTest::getsThePixelsOfAnAreaInMemory_data()
+{
+    QTest::addColumn<double>("x0");
+    QTest::addColumn<double>("y0");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QString>("algoCode");
+    QTest::addColumn<QString>("primCode");
+    QTest::newRow("default line") << 0.0 << 0.0 << 100.0 << 100 << 1 << "A3"
+                                  << "P1";
+    QTest::newRow("diagonal, pixel replication") << 0.0 << 0.0 << 399.0 << 299 << 15 << "A1"
+                                                 << "P1";
+    QTest::newRow("diagonal, rectangular pen") << 0.0 << 0.0 << 399.0 << 299 << 15 << "A2"
+                                               << "P2";
+    QTest::newRow("steep, across the edges") << -5.0 << 250.0 << 30.0 << 320 << 6 << "A2"
+                                             << "P1";
+    QTest::newRow("right to left") << 100.0 << 100.0 << 0.0 << 0 << 3 << "A3"
+                                   << "P2";
+}
+
+// The same lines, with the same messages, as in an area that is nothing but
+// its raster, and in the area's own drawing colour.
+void PicAreaDrawingTest::getsThePixelsOfAnAreaInMemory()
+{
+    QFETCH(double, x0);
+    QFETCH(double, y0);
+    QFETCH(double, x1);
+    QFETCH(int, y1);
+    QFETCH(int, lineWidth);
+    QFETCH(QString, algoCode);
+    QFETCH(QString, primCode);
+    const auto setLine = [&] {
+        SetLine(x0, y0, x1, static_cast<std::int16_t>(y1), static_cast<std::int16_t>(lineWidth),
+                qPrintable(algoCode), qPrintable(primCode));
+    };
+
+    PicArea picArea;
+    setLine();
+    const int picAreaMessages = Draw(picArea, kRed);
+    RasterSurface raster;
+    setLine();
+    const int rasterMessages = Draw(raster, kRed);
+
+    QCOMPARE(picAreaMessages, rasterMessages);
+    QVERIFY(picArea.Raster().Pixels() == raster.Pixels());
+}
+
+// A Draw asks for one repaint, however many pixels it sets, and the next Draw
+// for the next one; a Draw that sets no pixel asks for none.
+void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
+{
+    PicArea picArea;
+    picArea.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picArea));
+    PaintCounter counter;
+    picArea.installEventFilter(&counter);
+
+    SetLine(0.0, 0.0, 399.0, 299, 15, "A3", "P2");
+    Draw(picArea, kRed);
+    QTRY_COMPARE(counter.count, 1);
+    QCOMPARE(picArea.Raster().Pixel(200, 150), kRed);
+
+    SetLine(0.0, 299.0, 399.0, 0, 1, "A1", "P1");
+    Draw(picArea, kBlack);
+    QTRY_COMPARE(counter.count, 2);
+    QCOMPARE(picArea.Raster().Pixel(0, 1), kBlack);
+
+    SetLine(0.0, 0.0, 399.0, 299, -1, "A3", "P1");
+    Draw(picArea, kBlack);
+    QTest::qWait(100);
+    QCOMPARE(counter.count, 2);
+}
+
+QTEST_MAIN(PicAreaDrawingTest)
+#include "pic_area_drawing_test.moc"
