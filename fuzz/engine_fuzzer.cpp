@@ -2,6 +2,8 @@
 // drawing state: no crash and no sanitizer report, no pixel changed but those
 // the line's PSets ask for inside the 400 x 300 area, only the engine's own
 // messages, and nothing drawn for a line whose points do not read as numbers.
+// Each line is then drawn again straight into a raster, whose pixels the engine
+// sets inline, and must come out the same.
 //
 // An input is up to four lines, drawn one after the other on one area, so
 // that each line starts from the working values the last one left. A line is:
@@ -301,14 +303,44 @@ void CheckLine(const LineOutcome& line)
     }
 }
 
-void DrawAndCheck(const LineInput& line, CheckingSurface& surface, LineMessages& messages)
+// The program's own drawing areas are set inline rather than through the
+// interface: the line drawn again from the same state straight into a raster
+// must leave the same pixels, messages and working values as it did through
+// the checking surface.
+void CheckInlinePath(const LineOutcome& line, const RasterSurface& checked, RasterSurface& direct)
+{
+    DrawingState& state = modGlobals::drawingState;
+    state = line.before;
+    MessageRecorder messages;
+    {
+        const modLineDraw::Binding binding(direct, messages);
+        modLineDraw::DrawLine();
+    }
+    That(line, direct.Pixels() == checked.Pixels(),
+         "the inline path set other pixels than the interface");
+    That(line, messages.Prompts() == line.prompts,
+         "the inline path showed other messages than the interface");
+    That(line, DescribeWorkingValues(state) == DescribeWorkingValues(line.after),
+         "the inline path left other working values than the interface");
+}
+
+// Both areas take the same colours, so that they hold the same picture.
+void SetColours(const LineInput& line, CheckingSurface& surface, RasterSurface& direct)
 {
     if (line.backColor) {
         surface.SetBackColor(*line.backColor);
+        direct.SetBackColor(*line.backColor);
     }
     if (line.foreColor) {
         surface.SetForeColor(*line.foreColor);
+        direct.SetForeColor(*line.foreColor);
     }
+}
+
+void DrawAndCheck(const LineInput& line, const RasterSurface& checked, CheckingSurface& surface,
+                  RasterSurface& direct, LineMessages& messages)
+{
+    SetColours(line, surface, direct);
     DrawingState& state = modGlobals::drawingState;
     CopySettings(line.settings, state);
     const DrawingState before = state;
@@ -318,7 +350,11 @@ void DrawAndCheck(const LineInput& line, CheckingSurface& surface, LineMessages&
     surface.BeginLine();
     modLineDraw::DrawLine();
     surface.EndLine();
-    CheckLine({before, state, surface, messages.recorder.Prompts(), messages.surfaceCallsBefore});
+    const DrawingState after = state;
+    const LineOutcome outcome{before, after, surface, messages.recorder.Prompts(),
+                              messages.surfaceCallsBefore};
+    CheckLine(outcome);
+    CheckInlinePath(outcome, checked, direct);
 }
 
 } // namespace
@@ -346,15 +382,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // so a wrong pixel is still caught in the input that set it.
     static RasterSurface raster;
     static CheckingSurface surface(raster);
+    // The same picture, drawn by the engine with its pixels set inline.
+    static RasterSurface direct;
     static LineMessages messages;
     messages.recorder.OnShow([](const std::string& /*prompt*/) {
         messages.surfaceCallsBefore.push_back(surface.CallCount());
     });
     surface.SetForeColor(kBlack);
+    direct.SetForeColor(kBlack);
     modGlobals::drawingState = DrawingState{};
     const modLineDraw::Binding binding(surface, messages.recorder);
     for (const LineInput& line : lines) {
-        DrawAndCheck(line, surface, messages);
+        DrawAndCheck(line, raster, surface, direct, messages);
     }
     return 0;
 }
