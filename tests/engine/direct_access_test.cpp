@@ -8,6 +8,7 @@
 #include "surface/raster_surface.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/surface_call.h"
@@ -242,17 +243,11 @@ TEST(DirectAccessTest, TheRasterGetsThePixelsOfTheInterface)
     });
 }
 
-void SetLine(double x0, double y0, double x1, std::int16_t y1, std::int16_t lineWidth)
+// A line by the DDA in a fresh drawing state.
+void SetFreshLine(double x0, double y0, double x1, std::int16_t y1, std::int16_t lineWidth)
 {
-    DrawingState& state = State();
-    state = DrawingState{};
-    state.X0 = x0;
-    state.Y0 = y0;
-    state.X1 = x1;
-    state.Y1 = y1;
-    state.LineWidth = lineWidth;
-    state.AlgoCode = "A2";
-    state.PrimCode = "P1";
+    State() = DrawingState{};
+    SetLine({x0, y0, x1, y1, lineWidth, "A2"});
 }
 
 // Nothing of the area is kept from one pixel to the next on the inline path
@@ -264,7 +259,7 @@ TEST(DirectAccessTest, AColourChosenWhileALineIsDrawnAppliesFromTheNextPixel)
     raster.SetForeColor(kInk);
     MessageRecorder messages;
     const modLineDraw::Binding binding{raster, messages};
-    SetLine(1.0, 5.0, 3.0, 5, 1);
+    SetFreshLine(1.0, 5.0, 3.0, 5, 1);
     State().CurX = 0.0;
     State().CurY = 5;
     modLineDraw::PlotPoint();
@@ -340,7 +335,7 @@ TEST(DirectAccessTest, AShownAreaAsksForARepaintAtTheFirstPixelAfterEachRepaint)
     MessageRecorder messages;
     const modLineDraw::Binding binding{area, messages};
 
-    SetLine(0.0, 0.0, 399.0, 299, 15);
+    SetFreshLine(0.0, 0.0, 399.0, 299, 15);
     modLineDraw::DrawLine();
     EXPECT_EQ(area.PSetCalls(), 1);
     EXPECT_EQ(area.RepaintRequests(), 1);
@@ -350,11 +345,11 @@ TEST(DirectAccessTest, AShownAreaAsksForARepaintAtTheFirstPixelAfterEachRepaint)
     EXPECT_EQ(area.PSetCalls(), 1) << "a repaint is still pending";
 
     area.Repaint();
-    SetLine(0.0, 0.0, 10.0, 10, -1);
+    SetFreshLine(0.0, 0.0, 10.0, 10, -1);
     modLineDraw::DrawLine();
     EXPECT_EQ(area.PSetCalls(), 1) << "a line without pixels asks for no repaint";
 
-    SetLine(0.0, 0.0, 10.0, 10, 0);
+    SetFreshLine(0.0, 0.0, 10.0, 10, 0);
     messages.OnShow([&area](const std::string&) {
         area.Repaint();
         State().LineWidth = 1;

@@ -1,5 +1,7 @@
 #include "tests/engine/drawing_fixture.h"
 
+#include "tests/support/line_settings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,14 +17,7 @@ DrawingFixture::DrawingFixture()
 void DrawingFixture::SetLine(NumberOrText x0, NumberOrText y0, NumberOrText x1, std::int16_t y1,
                              std::string algoCode)
 {
-    DrawingState& state = State();
-    state.X0 = std::move(x0);
-    state.Y0 = std::move(y0);
-    state.X1 = std::move(x1);
-    state.Y1 = y1;
-    state.LineWidth = 1;
-    state.AlgoCode = std::move(algoCode);
-    state.PrimCode = "P1";
+    pixmora::SetLine({std::move(x0), std::move(y0), std::move(x1), y1, 1, std::move(algoCode)});
 }
 
 std::vector<LinePoint> DrawingFixture::PlottedPoints() const

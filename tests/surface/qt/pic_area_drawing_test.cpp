@@ -6,6 +6,7 @@
 #include "engine/message_box.h"
 #include "surface/qt/pic_area.h"
 #include "surface/raster_surface.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/paint_counter.h"
 
 #include <QTest>
@@ -25,18 +26,11 @@ public:
     int count = 0;
 };
 
-void SetLine(double x0, double y0, double x1, std::int16_t y1, std::int16_t lineWidth,
-             const char* algoCode, const char* primCode)
+// A line in a fresh drawing state.
+void SetFreshLine(const LineSettings& line)
 {
-    DrawingState& state = modGlobals::drawingState;
-    state = DrawingState{};
-    state.X0 = x0;
-    state.Y0 = y0;
-    state.X1 = x1;
-    state.Y1 = y1;
-    state.LineWidth = lineWidth;
-    state.AlgoCode = algoCode;
-    state.PrimCode = primCode;
+    modGlobals::drawingState = DrawingState{};
+    SetLine(line);
 }
 
 // Draws the current line into `area` with `ink`, and returns the number of
@@ -95,8 +89,9 @@ void PicAreaDrawingTest::getsThePixelsOfAnAreaInMemory()
     QFETCH(QString, algoCode);
     QFETCH(QString, primCode);
     const auto setLine = [&] {
-        SetLine(x0, y0, x1, static_cast<std::int16_t>(y1), static_cast<std::int16_t>(lineWidth),
-                qPrintable(algoCode), qPrintable(primCode));
+        SetFreshLine({x0, y0, x1, static_cast<std::int16_t>(y1),
+                      static_cast<std::int16_t>(lineWidth), algoCode.toStdString(),
+                      primCode.toStdString()});
     };
 
     PicArea picArea;
@@ -120,17 +115,17 @@ void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
     PaintCounter counter;
     picArea.installEventFilter(&counter);
 
-    SetLine(0.0, 0.0, 399.0, 299, 15, "A3", "P2");
+    SetFreshLine({0.0, 0.0, 399.0, 299, 15, "A3", "P2"});
     Draw(picArea, kRed);
     QTRY_COMPARE(counter.count, 1);
     QCOMPARE(picArea.Raster().Pixel(200, 150), kRed);
 
-    SetLine(0.0, 299.0, 399.0, 0, 1, "A1", "P1");
+    SetFreshLine({0.0, 299.0, 399.0, 0, 1, "A1", "P1"});
     Draw(picArea, kBlack);
     QTRY_COMPARE(counter.count, 2);
     QCOMPARE(picArea.Raster().Pixel(0, 1), kBlack);
 
-    SetLine(0.0, 0.0, 399.0, 299, -1, "A3", "P1");
+    SetFreshLine({0.0, 0.0, 399.0, 299, -1, "A3", "P1"});
     Draw(picArea, kBlack);
     QTest::qWait(100);
     QCOMPARE(counter.count, 2);
