@@ -1,6 +1,6 @@
 #include "bench/first_paint_exit.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -9,16 +9,15 @@
 
 namespace pixmora::bench {
 
-FirstPaintExit::FirstPaintExit(QWidget& window) : window_(window)
+FirstPaintExit::FirstPaintExit(QObject* parent) : QObject(parent)
 {
-    qApp->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!painting_ && event->type() == QEvent::Paint && widget != nullptr &&
-        widget->window() == &window_) {
+    if (!painting_ && event->type() == QEvent::Paint &&
+        qobject_cast<QWidget*>(watched) != nullptr) {
         painting_ = true;
         QTimer::singleShot(0, this, &FirstPaintExit::Finish);
     }
@@ -31,7 +30,7 @@ void FirstPaintExit::Finish()
     std::printf("%lld\n", static_cast<long long>(
                               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
-    QApplication::quit();
+    QCoreApplication::quit();
 }
 
 } // namespace pixmora::bench

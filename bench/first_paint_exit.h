@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace pixmora::bench {
 
-// Ends a start-up run once its window has been painted for the first time:
+// Ends a start-up run once a window has been painted for the first time:
 // prints the steady clock (CLOCK_MONOTONIC, in nanoseconds) to standard output
 // and quits the application. The clock is the one the launching process reads
-// before it starts the program, so the difference is the start-up time.
+// before it starts the program, so the difference is the start-up time. The
+// programs it is made for show one window, so the first paint is that
+// window's.
 //
 // Qt paints a window and all its children in one pass, so the first paint
 // event of any of them marks the pass; a zero timer started there fires when
@@ -17,8 +17,8 @@ namespace pixmora::bench {
 class FirstPaintExit : public QObject
 {
 public:
-    // Watches `window`, which must outlive it.
-    explicit FirstPaintExit(QWidget& window);
+    // Watches every window of the application, which must exist.
+    explicit FirstPaintExit(QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,7 +26,6 @@ protected:
 private:
     void Finish();
 
-    QWidget& window_;
     bool painting_ = false;
 };
 

@@ -2,25 +2,27 @@
 
 #include "ui/frm_line_draw.h"
 
+#include <memory>
+
 class QAbstractButton;
 class QWidget;
 
 namespace pixmora::bench {
 
-// The main window set up the way the program starts it: the program's style,
-// then frmLineDraw with the system's colour chooser. Needs the QApplication.
+// The main window opened the way the program opens it (OpenMainWindow), not
+// yet shown. Needs the QApplication.
 class MainWindowStart
 {
 public:
     MainWindowStart();
 
-    FrmLineDraw& Window() { return window_; }
+    FrmLineDraw& Window() { return *window_; }
     // The controls a benchmark drives, found by their object names.
     QAbstractButton& CmdDrawLine();
     QWidget& PicArea();
 
 private:
-    FrmLineDraw window_;
+    std::unique_ptr<FrmLineDraw> window_;
 };
 
 } // namespace pixmora::bench

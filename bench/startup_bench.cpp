@@ -6,6 +6,7 @@
 #include "bench/startup_run.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -13,6 +14,18 @@ namespace pixmora::bench {
 namespace {
 
 const std::string kStartup = "start-up";
+
+// The programs started here inherit this process's environment: with the
+// build's data folder first in it, the program finds its window icon in the
+// icon theme as it does installed. XDG_DATA_DIRS unset means the two system
+// folders.
+void PutStartupDataFirst()
+{
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    const std::string rest =
+        dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : "/usr/local/share:/usr/share";
+    setenv("XDG_DATA_DIRS", (std::string(PIXMORA_STARTUP_DATA) + ":" + rest).c_str(), 1);
+}
 
 // The first start of a program reads its files from disk into the page cache;
 // every later start finds them there, so the first is left out.
@@ -73,5 +86,6 @@ void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
 
 int main(int argc, char** argv)
 {
+    pixmora::bench::PutStartupDataFirst();
     return pixmora::bench::RunBenchProgram(argc, argv, pixmora::bench::RegisterStartupFigures);
 }

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     auto* client = new QWidget(&window);
     client->setFixedSize(562, 352);
     window.setCentralWidget(client);
-    pixmora::bench::FirstPaintExit firstPaint(window);
+    const pixmora::bench::FirstPaintExit firstPaint;
     window.show();
     return QApplication::exec();
 }

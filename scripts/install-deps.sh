@@ -17,6 +17,9 @@ test_packages=(
     clang libclang-rt-dev
     clang-format clang-tidy
     xvfb xauth weston
+    # The start-up benchmark finds the window icon as an installed program
+    # does: through the icon theme, by the SVG engine the package recommends.
+    libqt6svg6 hicolor-icon-theme
 )
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
 # the programs among the installed files with file), and checking it and the

@@ -1,0 +1,113 @@
+#include "app/program_start.h"
+
+#include "ui/dialog_color_chooser.h"
+#include "ui/program_style.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <span>
+
+namespace pixmora {
+namespace {
+
+// Name and version come from the build. The desktop file name is the
+// application id the desktop entry, the metainfo and the icon are named
+// after: Qt makes it the Wayland app_id, and without it no desktop entry
+// matches the window.
+void DescribeProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral(PIXMORA_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PIXMORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PIXMORA_APP_ID));
+}
+
+// The program's whole command line: --help and --version, besides the options
+// every Qt program takes, which QApplication removes before the parser runs.
+void DescribeCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(PIXMORA_DESCRIPTION));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // A single-dash word is one of Qt's options (-platform, -reverse), not a
+    // bundle of one-letter ones: "-reverse" holds a "v" but asks for no version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
+// Whether the command line asks for the help or the version text and nothing
+// else. That is answered without a display, before any application object
+// exists: a QApplication aborts without a display before its parser could run.
+// Anything the parser does not know here may be one of Qt's own options
+// (-platform), which only QApplication can take off the command line; so then,
+// and for --help-all, which lists Qt's window system options, the QApplication
+// answers.
+bool AsksForTextOnly(QCommandLineParser& parser, int argc, char* argv[])
+{
+    QStringList arguments;
+    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
+           !parser.isSet(QStringLiteral("help-all")) &&
+           (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
+}
+
+// Prints the help or the version text and ends the program.
+[[noreturn]] void AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    parser.process(app);
+    // process() has ended the program: it was asked for a text.
+    std::exit(EXIT_FAILURE);
+}
+
+// The program takes no arguments besides its options.
+bool HasStrayArguments(const QCommandLineParser& parser)
+{
+    const QStringList stray = parser.positionalArguments();
+    if (stray.isEmpty()) {
+        return false;
+    }
+    // Worded like the parser's own complaint about an unknown option.
+    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
+                 qUtf8Printable(QCoreApplication::applicationName()),
+                 qUtf8Printable(stray.first()));
+    return true;
+}
+
+} // namespace
+
+int RunProgram(int argc, char* argv[])
+{
+    DescribeProgram();
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    if (AsksForTextOnly(parser, argc, argv)) {
+        AnswerWithText(parser, argc, argv);
+    }
+
+    QApplication app(argc, argv);
+    parser.process(app);
+    if (HasStrayArguments(parser)) {
+        return EXIT_FAILURE;
+    }
+    const std::unique_ptr<FrmLineDraw> frmLineDraw = OpenMainWindow();
+    frmLineDraw->show();
+    return QApplication::exec();
+}
+
+std::unique_ptr<FrmLineDraw> OpenMainWindow()
+{
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PIXMORA_APP_ID)));
+    // The style must be in place before the window is built.
+    UseProgramStyle();
+    return std::make_unique<FrmLineDraw>(std::make_unique<DialogColorChooser>());
+}
+
+} // namespace pixmora
