@@ -8,13 +8,13 @@
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
 #include "engine/drawing_state.h"
+#include "tests/support/line_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdint>
 #include <string>
 
 namespace pixmora::bench {
@@ -23,19 +23,10 @@ namespace {
 // No repaint takes this long; waiting longer only hides a fault.
 constexpr std::chrono::milliseconds kRepaintLimit{2000};
 
-struct Line
-{
-    double x0, y0, x1;
-    std::int16_t y1;
-    std::int16_t lineWidth;
-    const char* primCode;
-    const char* algoCode = "A3";
-};
-
 struct LatencyCase
 {
     std::string name;
-    Line line;
+    LineSettings line;
     double limitMs;
 };
 
@@ -45,34 +36,24 @@ struct LatencyCase
 // width, about a million PSets, by the Simple method, whose columns cost the
 // most.
 const LatencyCase kCases[] = {
-    {"Draw to repaint, default line (0,0)-(100,100) w1", {0, 0, 100, 100, 1, "P1"}, 0.5},
-    {"Draw to repaint, (0,0)-(399,299) w15 P1", {0, 0, 399, 299, 15, "P1"}, 16.7},
-    {"Draw to repaint, (0,0)-(399,299) w15 P2", {0, 0, 399, 299, 15, "P2"}, 16.7},
+    {"Draw to repaint, default line (0,0)-(100,100) w1",
+     {0.0, 0.0, 100.0, 100, 1, "A3", "P1"},
+     0.5},
+    {"Draw to repaint, (0,0)-(399,299) w15 P1", {0.0, 0.0, 399.0, 299, 15, "A3", "P1"}, 16.7},
+    {"Draw to repaint, (0,0)-(399,299) w15 P2", {0.0, 0.0, 399.0, 299, 15, "A3", "P2"}, 16.7},
     {"Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P1",
-     {-32768, 0, 32767, 32767, 15, "P1", "A1"},
+     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P1"},
      4.0},
     {"Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P2",
-     {-32768, 0, 32767, 32767, 15, "P2", "A1"},
+     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P2"},
      4.0},
 };
 
-const Line kOnePixel = {200, 150, 200, 150, 1, "P1"};
+const LineSettings kOnePixel = {200.0, 150.0, 200.0, 150, 1, "A3", "P1"};
 
-void SetLine(const Line& line)
+void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const LineSettings& line)
 {
     SetDefaults();
-    DrawingState& state = modGlobals::drawingState;
-    state.X0 = line.x0;
-    state.Y0 = line.y0;
-    state.X1 = line.x1;
-    state.Y1 = line.y1;
-    state.LineWidth = line.lineWidth;
-    state.PrimCode = line.primCode;
-    state.AlgoCode = line.algoCode;
-}
-
-void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const Line& line)
-{
     SetLine(line);
     RepaintWatcher watcher(start.PicArea());
     double total = 0.0;
