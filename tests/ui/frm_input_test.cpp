@@ -5,6 +5,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
+#include "tests/support/visible_windows.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
@@ -63,13 +64,11 @@ QStringList BoxTexts(QWidget& dialog)
             Find<QLineEdit>(dialog, "txtX1").text(), Find<QLineEdit>(dialog, "txtY1").text()};
 }
 
-QStringList VisibleWindows()
+QStringList VisibleWindowNames()
 {
     QStringList names;
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            names << widget->objectName();
-        }
+    for (const QWidget* widget : VisibleWindows()) {
+        names << widget->objectName();
     }
     names.sort();
     return names;
@@ -424,7 +423,7 @@ void FrmInputTest::badY1TextKeepsLastGoodValue()
     QStringList windows;
     const Opening opening = Open([&](FrmInput& dialog) {
         Retype(Find<QLineEdit>(dialog, "txtY1"), typed);
-        windows = VisibleWindows();
+        windows = VisibleWindowNames();
         dialog.close();
     });
     QVERIFY(opening.ran);
@@ -742,7 +741,7 @@ void FrmInputTest::modalOwnedAndCentred()
     QCOMPARE(doneFont.pointSize(), 12);
     QVERIFY(doneFont.bold());
     QVERIFY(owner_->findChildren<FrmInput*>().isEmpty());
-    QCOMPARE(VisibleWindows(), QStringList{"owner"});
+    QCOMPARE(VisibleWindowNames(), QStringList{"owner"});
 }
 
 } // namespace pixmora

@@ -4,6 +4,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/visible_windows.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -35,17 +36,6 @@ QWidgetList Sorted(QWidgetList widgets)
 {
     std::sort(widgets.begin(), widgets.end());
     return widgets;
-}
-
-QWidgetList VisibleWindows()
-{
-    QWidgetList visible;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            visible << widget;
-        }
-    }
-    return visible;
 }
 
 // One edit a user might make in the dialog before closing it.
