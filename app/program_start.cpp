@@ -97,12 +97,12 @@ int RunProgram(int argc, char* argv[])
     if (HasStrayArguments(parser)) {
         return EXIT_FAILURE;
     }
-    const std::unique_ptr<FrmLineDraw> frmLineDraw = OpenMainWindow();
+    const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     frmLineDraw->show();
     return QApplication::exec();
 }
 
-std::unique_ptr<FrmLineDraw> OpenMainWindow()
+std::unique_ptr<FrmLineDraw> BuildMainWindow()
 {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PIXMORA_APP_ID)));
     // The style must be in place before the window is built.

@@ -11,9 +11,9 @@ namespace pixmora {
 // Returns the exit status.
 int RunProgram(int argc, char* argv[]);
 
-// The main window as the program opens it, not yet shown: the window icon
+// The main window as the program builds it, not yet shown: the window icon
 // from the icon theme and the program's style for the whole application, then
 // frmLineDraw with the system's colour chooser. Needs the QApplication.
-std::unique_ptr<FrmLineDraw> OpenMainWindow();
+std::unique_ptr<FrmLineDraw> BuildMainWindow();
 
 } // namespace pixmora

@@ -8,7 +8,7 @@
 
 namespace pixmora::bench {
 
-MainWindowStart::MainWindowStart() : window_(OpenMainWindow()) {}
+MainWindowStart::MainWindowStart() : window_(BuildMainWindow()) {}
 
 QAbstractButton& MainWindowStart::CmdDrawLine()
 {

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace pixmora::bench {
 
-// The main window opened the way the program opens it (OpenMainWindow), not
+// The main window built the way the program builds it (BuildMainWindow), not
 // yet shown. Needs the QApplication.
 class MainWindowStart
 {
