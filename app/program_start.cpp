@@ -28,43 +28,60 @@ void DescribeProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(PIXMORA_APP_ID));
 }
 
+// The options every Qt program takes, which QApplication removes from the
+// command line (the Qt 6 options of QGuiApplication, its X11 platform and
+// QApplication). The parser knows them, hidden from the help, so that it can
+// judge a command line before a QApplication exists.
+void AddToolkitOptions(QCommandLineParser& parser)
+{
+    const char* const withValue[] = {"platform",    "platformpluginpath", "platformtheme",
+                                     "plugin",      "qmljsdebugger",      "qwindowgeometry",
+                                     "qwindowicon", "qwindowtitle",       "session",
+                                     "display",     "geometry",           "style",
+                                     "stylesheet"};
+    const char* const withoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : withoutValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // The program's whole command line: --help and --version, besides the options
-// every Qt program takes, which QApplication removes before the parser runs.
+// every Qt program takes.
 void DescribeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral(PIXMORA_DESCRIPTION));
     parser.addHelpOption();
     parser.addVersionOption();
+    AddToolkitOptions(parser);
     // A single-dash word is one of Qt's options (-platform, -reverse), not a
     // bundle of one-letter ones: "-reverse" holds a "v" but asks for no version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
-// Whether the command line asks for the help or the version text and nothing
-// else. That is answered without a display, before any application object
-// exists: a QApplication aborts without a display before its parser could run.
-// Anything the parser does not know here may be one of Qt's own options
-// (-platform), which only QApplication can take off the command line; so then,
-// and for --help-all, which lists Qt's window system options, the QApplication
-// answers.
+// Whether the command line is answered with a text alone: the help, the
+// version, or the complaint about an option or argument the program does not
+// take. That is answered without a display, before any application object
+// exists: a QApplication aborts without a display before its parser could
+// speak. For --help-all, which lists Qt's window system options, and for a
+// command line that opens the window, the QApplication answers.
 bool AsksForTextOnly(QCommandLineParser& parser, int argc, char* argv[])
 {
     QStringList arguments;
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
         arguments << QString::fromLocal8Bit(argument);
     }
-    return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
-           !parser.isSet(QStringLiteral("help-all")) &&
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        return true;
+    }
+    return !parser.isSet(QStringLiteral("help-all")) &&
            (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
-}
-
-// Prints the help or the version text and ends the program.
-[[noreturn]] void AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
-{
-    const QCoreApplication app(argc, argv);
-    parser.process(app);
-    // process() has ended the program: it was asked for a text.
-    std::exit(EXIT_FAILURE);
 }
 
 // The program takes no arguments besides its options.
@@ -81,6 +98,18 @@ bool HasStrayArguments(const QCommandLineParser& parser)
     return true;
 }
 
+// Prints the help, the version or the complaint about the command line, and
+// returns the exit status.
+int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    // Ends the program for the help, the version or an unknown option: what
+    // comes back is a command line with stray arguments.
+    parser.process(app);
+    static_cast<void>(HasStrayArguments(parser));
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int RunProgram(int argc, char* argv[])
@@ -89,14 +118,12 @@ int RunProgram(int argc, char* argv[])
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     if (AsksForTextOnly(parser, argc, argv)) {
-        AnswerWithText(parser, argc, argv);
+        return AnswerWithText(parser, argc, argv);
     }
 
     QApplication app(argc, argv);
+    // Answers --help-all, which lists Qt's own options too.
     parser.process(app);
-    if (HasStrayArguments(parser)) {
-        return EXIT_FAILURE;
-    }
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     frmLineDraw->show();
     return QApplication::exec();
