@@ -85,33 +85,57 @@ changelog_date=$(date --utc --date="$(dpkg-parsechangelog --file "$root/desktop/
         "($version, $release_date)"
 echo "$(wc -l <<<"$installed_files") files, in the package as installed; no run path."
 
+echo "-- Reproducible"
+# A second build of the same tree, copied to another folder as another machine
+# would have it, gives the very same package.
+copy="$work/source-copy"
+mkdir "$copy"
+(cd "$root" && tar --exclude=./build --exclude=./.git --exclude=./fuzz/artifacts -c .) | tar -C "$copy" -x
+again=$(env -u PIXMORA_BUILD_DIR bash "$copy/scripts/package.sh" 2>"$work/second-build.log") ||
+    fail "the second build failed: $(<"$work/second-build.log")"
+cmp "$deb" "$again" || fail "a second build of the same tree gave another package"
+rm -rf "$copy"
+echo "A second build in another folder gives the same package."
+
 echo "-- desktop-file-validate"
 findings=$(desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" 2>&1) ||
     fail "desktop-file-validate failed: $findings"
 [[ -z "$findings" ]] || fail "desktop-file-validate: $findings"
 echo "No finding."
 
-# AppStream knows no .invalid top-level domain, and says the id might not be a
-# reversed domain name: it is one, of a domain reserved so that it can never
-# exist, since the project has no domain of its own.
-appstream_allowed="cid-maybe-not-rdns"
+# What AppStream may say, each with its reason, as "tag subject":
+# - it knows no .invalid top-level domain, and says the id might not be a
+#   reversed domain name: it is one, of a domain reserved so that it can never
+#   exist, since the project has no domain of its own;
+# - AppStream before 1.0 (Debian 12) does not know the developer element, which
+#   1.0 wants in place of the developer_name it deprecates; it leaves it out.
+appstream_allowed=("cid-maybe-not-rdns $app_id")
+if dpkg --compare-versions "$(appstreamcli --version | awk '{print $NF}')" lt 1.0; then
+    appstream_allowed+=("unknown-tag developer")
+fi
+# The findings of a report that are not allowed: its lines "X: TAG SUBJECT",
+# where X is E, W, I or P, with the tag and subject taken by the given awk.
+unexpected_findings() {
+    awk "$1" | grep -v -x -F "${appstream_allowed[@]/#/-e}" || true
+}
 
 echo "-- appstreamcli validate --pedantic --no-net"
 findings=$(appstreamcli validate --pedantic --no-net \
     "$tree/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate failed: $findings"
 echo "$findings"
-unexpected=$(awk '$1 ~ /^[EWIP]:$/ {print $3}' <<<"$findings" | grep -v -x -F "$appstream_allowed" || true)
+unexpected=$(unexpected_findings '$1 ~ /^[EWIP]:$/ {print $3 " " $4}' <<<"$findings")
 [[ -z "$unexpected" ]] || fail "appstreamcli validate found: $unexpected"
 
 echo "-- appstreamcli compose"
-# It colours its report whatever it is told.
+# It colours its report whatever it is told. Each finding is a line "X: asv-TAG"
+# with the subject at the end of the line after it.
 findings=$(appstreamcli compose --no-net --print-report=full --origin=pixmora \
     --result-root="$work/catalog" "$tree" 2>&1 | sed 's/\x1b\[[0-9;]*m//g'; exit "${PIPESTATUS[0]}") ||
     fail "appstreamcli compose failed: $findings"
 echo "$findings"
-unexpected=$(awk '$1 ~ /^[EWIP]:$/ {print $2}' <<<"$findings" |
-    grep -v -x -F "asv-$appstream_allowed" || true)
+unexpected=$(unexpected_findings '$1 ~ /^[EWIP]:$/ {tag = substr($2, 5); getline; print tag " " $NF}' \
+    <<<"$findings")
 [[ -z "$unexpected" ]] || fail "appstreamcli compose found: $unexpected"
 catalog=$(gzip -dc "$work/catalog/usr/share/swcatalog/xml/pixmora.xml.gz")
 grep -q -F "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" <<<"$catalog" ||
@@ -128,19 +152,15 @@ echo "No tag."
 
 echo "-- In a throw-away root, installed with apt"
 # This machine's own release, from the mirrors this machine's apt uses.
-# shellcheck source=/dev/null
-. /etc/os-release
-mirrors=()
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/"$ID".sources; do
-    if [[ -s "$list" ]] && grep -q -v -E '^\s*(#|$)' "$list"; then
-        mirrors+=("$list")
-    fi
-done
-((${#mirrors[@]} > 0)) || fail "no $ID mirror found in /etc/apt"
+# shellcheck source=scripts/debian-roots.sh
+. "$root/scripts/debian-roots.sh"
+release=$(this_release)
+mapfile -t sources < <(write_release_sources "$release" "$work")
+((${#sources[@]} > 0)) || fail "no Debian mirror found in /etc/apt"
 mmdebstrap --variant=apt --quiet \
     --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount --include="$deb" \
     --customize-hook="bash '$root/scripts/check-package.sh' --in-root \"\$1\" '$version'" \
-    "$VERSION_CODENAME" /dev/null "${mirrors[@]}"
+    "$release" /dev/null "${sources[@]}"
 
 echo "$(basename "$deb"): $(stat --format=%s "$deb") bytes;" \
     "Depends: $(dpkg-deb --field "$deb" Depends); Recommends: $(dpkg-deb --field "$deb" Recommends)"

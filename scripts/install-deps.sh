@@ -3,8 +3,12 @@
 #   install-deps.sh run      what building and starting the program needs
 #   install-deps.sh package  that, and what building the Debian package needs
 #   install-deps.sh test     that, and what the checks, tests, fuzzers and benchmarks need
-# Works on Debian 12 and Ubuntu 24.04; uses sudo when not run as root.
+# Works on Debian 12 and 13; uses sudo when not run as root.
 set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/release-packages.sh
+. "$root/scripts/release-packages.sh"
 
 profile=${1:-test}
 
@@ -19,13 +23,14 @@ test_packages=(
     xvfb xauth weston
     # The start-up benchmark finds the window icon as an installed program
     # does: through the icon theme, by the SVG engine the package recommends.
-    libqt6svg6 hicolor-icon-theme
+    "$(svg_icon_engine_package)" hicolor-icon-theme
 )
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
 # the programs among the installed files with file), and checking it and the
 # files installed beside the program, in a throw-away Debian root.
 package_packages=(dpkg-dev file)
-package_check_packages=(desktop-file-utils appstream appstream-compose lintian mmdebstrap)
+# AppStream's compose reads the SVG icon through gdk-pixbuf's SVG loader.
+package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap)
 
 case "$profile" in
     run) wanted=("${run_packages[@]}") ;;

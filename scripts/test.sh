@@ -3,11 +3,23 @@
 # every test: the suite, clang-tidy, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (each time with the main-window suites also on
 # Wayland and X11), the fuzzers for a bounded time, one short run of each
-# benchmark, and last the Debian package's checks.
+# benchmark, and the Debian package's checks. Then it runs the same checks but
+# the fuzzers and benchmarks on the other tested Debian release, in a
+# throw-away root (scripts/test-other-release.sh).
+#   test.sh                        all of it
+#   test.sh --release-checks-only  this release's checks alone: no fuzzers, no
+#                                  benchmarks, no other release
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
+
+release_checks_only=false
+case "${1:-}" in
+    "") ;;
+    --release-checks-only) release_checks_only=true ;;
+    *) echo "usage: $0 [--release-checks-only]" >&2; exit 2 ;;
+esac
 
 bash "$root/scripts/install-deps.sh" test
 
@@ -146,19 +158,22 @@ ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sa
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 stop_weston
 
-if [[ -f "$root/fuzz/run.sh" ]]; then
+if [[ $release_checks_only == false ]]; then
     echo "== Fuzzers"
     bash "$root/fuzz/run.sh" --ci
-fi
 
-if [[ -f "$root/bench/run.sh" ]]; then
     echo "== Benchmarks (one short run each)"
     bash "$root/bench/run.sh" --smoke
 fi
 
 # ---- The Debian package -------------------------------------------------------
-# Last, as it needs the network: builds the package, checks it and the files
-# installed beside the program with Debian's validators, then installs it with
-# apt into a throw-away Debian root and starts the program there.
+# Needs the network: builds the package, checks it and the files installed
+# beside the program with this release's validators, then installs it with apt
+# into a throw-away root of this release and starts the program there.
 echo "== The Debian package and what it installs"
 bash "$root/scripts/check-package.sh"
+
+if [[ $release_checks_only == false ]]; then
+    echo "== The same checks on the other Debian release"
+    bash "$root/scripts/test-other-release.sh"
+fi
