@@ -29,8 +29,9 @@ test_packages=(
 # the programs among the installed files with file), and checking it and the
 # files installed beside the program, in a throw-away Debian root.
 package_packages=(dpkg-dev file)
-# AppStream's compose reads the SVG icon through gdk-pixbuf's SVG loader.
-package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap)
+# AppStream's compose reads the SVG icon through gdk-pixbuf's SVG loader;
+# mmdebstrap mounts the package into its root with mount.
+package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount)
 
 case "$profile" in
     run) wanted=("${run_packages[@]}") ;;
