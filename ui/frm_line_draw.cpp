@@ -79,7 +79,7 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetTabOrder();
     ConnectHandlers();
-    binding_.emplace(*picArea_, messages_);
+    binding_.emplace(picArea_->Raster(), messages_);
     Load();
 }
 
@@ -199,12 +199,12 @@ void FrmLineDraw::Load()
 
 void FrmLineDraw::CmdDrawLineClick()
 {
-    modLineDraw::DrawLine();
+    DrawLine();
 }
 
 void FrmLineDraw::MnuLineClick()
 {
-    modLineDraw::DrawLine();
+    DrawLine();
 }
 
 void FrmLineDraw::SettingsLabelClick()
@@ -241,6 +241,14 @@ void FrmLineDraw::PicFGClick()
         picArea_->SetForeColor(*color);
         picFG_->SetBackColor(*color);
     }
+}
+
+// The engine sets the line's pixels straight in the area's raster; one
+// repaint then shows them all.
+void FrmLineDraw::DrawLine()
+{
+    modLineDraw::DrawLine();
+    picArea_->update();
 }
 
 // Opens the chooser on its current colour. Cancel gives nothing, and the
