@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -103,6 +104,7 @@ private slots:
     void linesAreDrawnWhereTheLayoutPutsThem_data();
     void linesAreDrawnWhereTheLayoutPutsThem();
     void windowHasAFixedClientAreaAndOnlyACloseBox();
+    void windowAskedToMaximiseKeepsItsSizeAndPlace();
     void fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme();
     void captionsShowWholeWithALargeFont();
 
@@ -312,6 +314,18 @@ void FrmLineDrawTest::windowHasAFixedClientAreaAndOnlyACloseBox()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+}
+
+// What the desktop's title bar asks for, by a double-click or a maximise
+// button that the window did not ask for, or what the window manager asks.
+void FrmLineDrawTest::windowAskedToMaximiseKeepsItsSizeAndPlace()
+{
+    const QRect before = window_->geometry();
+    window_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!window_->isMaximized());
+    QTRY_COMPARE(window_->geometry(), before);
+    QCOMPARE(window_->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window_->centralWidget()->size(), QSize(562, 352));
 }
 
 void FrmLineDrawTest::fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme()
