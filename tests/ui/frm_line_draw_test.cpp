@@ -116,6 +116,7 @@ private slots:
     void cancelChangesNothing();
     void swatchesAnswerSpaceAndEnter();
     void focusedSwatchStillShowsItsColour();
+    void swatchClickedWithTheMouseShowsNoFocusMark();
     void slopeWarningIsAModalMessageBoxOwnedByTheWindow();
 
     void focusMovesThroughTheFourControlsOnly();
@@ -526,6 +527,24 @@ void FrmLineDrawTest::focusedSwatchStillShowsItsColour()
             }
         }
     }
+}
+
+// The dotted focus mark is for the keyboard user; a click gives the swatch
+// the focus too, but shows no mark, whether or not a colour is chosen.
+void FrmLineDrawTest::swatchClickedWithTheMouseShowsNoFocusMark()
+{
+    if (!KeysReachTheWindow()) {
+        QSKIP("only the active window has a focused control, and this one was not made active");
+    }
+    for (const char* name : {"picBG", "picFG"}) {
+        auto* swatch = Find<QWidget>(name);
+        const QImage unfocused = swatch->grab().toImage();
+        chooser_->Answer(std::nullopt);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), swatch);
+        QCOMPARE(swatch->grab().toImage(), unfocused);
+    }
+    QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
 }
 
 void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()
