@@ -5,8 +5,10 @@
 #include "ui/caption_font.h"
 #include "ui/color_swatch.h"
 #include "ui/command_button.h"
+#include "ui/fixed_placement.h"
 #include "ui/frm_input.h"
 #include "ui/line_shape.h"
+#include "ui/modal_recall.h"
 #include "ui/named_control.h"
 #include "ui/settings_label.h"
 
@@ -77,6 +79,10 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     BuildClientArea();
     // The window is as large as the menu bar and the client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FixedPlacement(*this);
+    // The line data dialog, the colour chooser and the message boxes come
+    // back when this window is activated while they are open.
+    new ModalRecall(*this);
     SetTabOrder();
     ConnectHandlers();
     binding_.emplace(picArea_->Raster(), messages_);
