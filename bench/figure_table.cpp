@@ -45,6 +45,19 @@ bool IsMedianOrSingle(const benchmark::BenchmarkReporter::Run& run)
     return run.repetitions <= 1;
 }
 
+// Whether the benchmark stopped with SkipWithError. Google Benchmark 1.8
+// replaced Run::error_occurred by Run::skipped, which also marks the runs
+// skipped with SkipWithMessage; a template, so that the branch for the other
+// version is discarded unseen.
+template <typename Run> bool StoppedWithError(const Run& run)
+{
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+    } else {
+        return run.error_occurred;
+    }
+}
+
 } // namespace
 
 void FigureTable::Add(Figure figure)
@@ -54,7 +67,7 @@ void FigureTable::Add(Figure figure)
 
 void FigureTable::Record(const benchmark::BenchmarkReporter::Run& run)
 {
-    if (run.error_occurred) {
+    if (StoppedWithError(run)) {
         failed_ = true;
         return;
     }
