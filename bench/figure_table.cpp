@@ -45,17 +45,14 @@ bool IsMedianOrSingle(const benchmark::BenchmarkReporter::Run& run)
     return run.repetitions <= 1;
 }
 
-// Whether the benchmark stopped with SkipWithError. Google Benchmark 1.8
-// replaced Run::error_occurred by Run::skipped, which also marks the runs
-// skipped with SkipWithMessage; a template, so that the branch for the other
-// version is discarded unseen.
-template <typename Run> bool StoppedWithError(const Run& run)
+// Whether the benchmark stopped with SkipWithError.
+bool StoppedWithError(const benchmark::BenchmarkReporter::Run& run)
 {
-    if constexpr (requires { run.skipped; }) {
-        return run.skipped == decltype(run.skipped)::SkippedWithError;
-    } else {
-        return run.error_occurred;
-    }
+#ifdef PIXMORA_BENCHMARK_BEFORE_1_8
+    return run.error_occurred;
+#else
+    return run.skipped == benchmark::internal::SkippedWithError;
+#endif
 }
 
 } // namespace
