@@ -3,6 +3,7 @@
 
 #include "bench/bare_pixel_loop.h"
 #include "bench/bench_main.h"
+#include "bench/benchmark_text.h"
 #include "bench/clock.h"
 #include "bench/method_arithmetic_loop.h"
 #include "bench/surface_call_loop.h"
@@ -169,7 +170,7 @@ void Register(const std::string& name, void (*measure)(benchmark::State&, const 
               const EngineCase& engineCase, const BenchOptions& options)
 {
     const RunLength length{0.05, 9};
-    ApplyRunLength(benchmark::RegisterBenchmark(name.c_str(), measure, engineCase), options,
+    ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(name), measure, engineCase), options,
                    length);
 }
 

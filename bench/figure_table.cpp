@@ -45,6 +45,16 @@ bool IsMedianOrSingle(const benchmark::BenchmarkReporter::Run& run)
     return run.repetitions <= 1;
 }
 
+// Whether the benchmark stopped with SkipWithError.
+bool StoppedWithError(const benchmark::BenchmarkReporter::Run& run)
+{
+#ifdef PIXMORA_BENCHMARK_BEFORE_1_8
+    return run.error_occurred;
+#else
+    return run.skipped == benchmark::internal::SkippedWithError;
+#endif
+}
+
 } // namespace
 
 void FigureTable::Add(Figure figure)
@@ -54,7 +64,7 @@ void FigureTable::Add(Figure figure)
 
 void FigureTable::Record(const benchmark::BenchmarkReporter::Run& run)
 {
-    if (run.error_occurred) {
+    if (StoppedWithError(run)) {
         failed_ = true;
         return;
     }

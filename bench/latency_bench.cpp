@@ -5,6 +5,7 @@
 // line plus one repaint of the area.
 
 #include "bench/bench_main.h"
+#include "bench/benchmark_text.h"
 #include "bench/clock.h"
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
@@ -138,10 +139,11 @@ void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, Mai
     for (const LatencyCase& latencyCase : kCases) {
         table.Add({latencyCase.name, "latency_ms", latencyCase.name, "ms",
                    Figure::TargetKind::ValueBelow, latencyCase.limitMs});
-        ApplyRunLength(benchmark::RegisterBenchmark(latencyCase.name.c_str(), MeasureDrawLatency,
-                                                    std::ref(start), latencyCase.line),
+        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(latencyCase.name),
+                                                    MeasureDrawLatency, std::ref(start),
+                                                    latencyCase.line),
                        options, length);
-        ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(latencyCase.name).c_str(),
+        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(FloorOf(latencyCase.name)),
                                                     MeasureDrawLatency, std::ref(start), kOnePixel),
                        options, length);
     }

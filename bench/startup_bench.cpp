@@ -3,6 +3,7 @@
 // Each repetition starts the program once.
 
 #include "bench/bench_main.h"
+#include "bench/benchmark_text.h"
 #include "bench/startup_run.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ bool WarmUp(const std::string& program, benchmark::State& state)
     }
     const StartupRun run = RunUntilFirstPaint(program);
     if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
+        state.SkipWithError(BenchmarkText(run.error));
         return false;
     }
     warm.insert(program);
@@ -54,7 +55,7 @@ void MeasureStartup(benchmark::State& state, const std::string& program)
     for (auto _ : state) {
         const StartupRun run = RunUntilFirstPaint(program);
         if (!run.error.empty()) {
-            state.SkipWithError(run.error.c_str());
+            state.SkipWithError(BenchmarkText(run.error));
             return;
         }
         state.SetIterationTime(run.seconds);
@@ -73,10 +74,10 @@ void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
     table.Add({kStartup, "peak_rss_mib", "peak resident memory of that start", "MiB",
                Figure::TargetKind::RatioAtMost, 1.2});
     const RunLength length{0.0, 31, 1};
-    ApplyRunLength(benchmark::RegisterBenchmark(kStartup.c_str(), MeasureStartup,
+    ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(kStartup), MeasureStartup,
                                                 std::string(PIXMORA_STARTUP_WINDOW)),
                    options, length);
-    ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(kStartup).c_str(), MeasureStartup,
+    ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(FloorOf(kStartup)), MeasureStartup,
                                                 std::string(PIXMORA_STARTUP_FLOOR)),
                    options, length);
 }

@@ -65,8 +65,9 @@ bool ArithmeticRoundsAs(int mode)
         return up > 1.0 && down == -1.0;
     case FE_TOWARDZERO:
         return up == 1.0 && down == -1.0 && 1.0 - tiny < 1.0;
+    default:
+        return false;
     }
-    return false;
 }
 
 // Runs each test in one of the four rounding modes, and restores the mode

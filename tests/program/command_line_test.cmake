@@ -1,11 +1,19 @@
 # Runs the program once, with no display and no Qt platform in the environment,
 # and checks its exit status and what it prints on each stream.
 #   cmake -DPROGRAM=path -DEXIT=status -DOUTPUT=regex -DERRORS=regex
-#         -P command_line_test.cmake -- [argument...]
-# An empty ERRORS lets the error stream be whatever it is.
+#         -DLOCALE=name -P command_line_test.cmake -- [argument...]
+# An empty ERRORS lets the error stream be whatever it is. LOCALE is the one
+# locale in the environment (LANG); empty, there is none.
 unset(ENV{QT_QPA_PLATFORM})
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{LC_ALL})
+unset(ENV{LC_CTYPE})
+if(LOCALE STREQUAL "")
+    unset(ENV{LANG})
+else()
+    set(ENV{LANG} "${LOCALE}")
+endif()
 
 set(arguments)
 math(EXPR last "${CMAKE_ARGC} - 1")

@@ -111,7 +111,9 @@ void DialogFramesTest::optionsLieInsideTheirFrameLines()
     const auto leftLine = FirstInk(shown, middle, {1, 0}, outer.width(), background);
     const auto rightLine =
         FirstInk(shown, QPoint(outer.right(), middle.y()), {-1, 0}, outer.width(), background);
-    QVERIFY(topLine && bottomLine && leftLine && rightLine);
+    if (!topLine || !bottomLine || !leftLine || !rightLine) {
+        QFAIL(qPrintable(frame + QStringLiteral(": a frame line was not found")));
+    }
     const QRect inside(QPoint(leftLine->x() + 1, topLine->y() + 1),
                        QPoint(rightLine->x() - 1, bottomLine->y() - 1));
 

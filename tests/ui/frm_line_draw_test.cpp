@@ -405,7 +405,9 @@ void FrmLineDrawTest::oneDrawRepaintsTheAreaOnce()
     picArea->installEventFilter(&counter);
     modGlobals::drawingState.LineWidth = 15;
     QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
-    QTRY_VERIFY(counter.count > 0);
+    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+    // inside the macro, which -Wconversion reports here.
+    QVERIFY(QTest::qWaitFor([&] { return counter.count > 0; }));
     QCoreApplication::processEvents();
     QCOMPARE(counter.count, 1);
     // And the screen shows what was drawn.
@@ -629,7 +631,7 @@ void FrmLineDrawTest::menusAreReachableByKeys()
             QVERIFY(popup != nullptr);
             QTest::keyClick(popup, static_cast<Qt::Key>(key));
         }
-        QTRY_VERIFY(triggered);
+        QVERIFY(QTest::qWaitFor([&] { return triggered; }));
     };
     // Data > Modify opens the dialog: close it as soon as it is open.
     const int answered = AnswerModal(typeKeys, [](QWidget& modal) { modal.close(); });

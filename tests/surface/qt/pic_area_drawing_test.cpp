@@ -109,12 +109,16 @@ void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
 
     SetFreshLine({0.0, 0.0, 399.0, 299, 15, "A3", "P2"});
     Draw(picArea, kRed);
-    QTRY_COMPARE(counter.count, 1);
+    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+    // inside the macro, which -Wconversion reports here.
+    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 1; }));
+    QCOMPARE(counter.count, 1);
     QCOMPARE(picArea.Raster().Pixel(200, 150), kRed);
 
     SetFreshLine({0.0, 299.0, 399.0, 0, 1, "A1", "P1"});
     Draw(picArea, kBlack);
-    QTRY_COMPARE(counter.count, 2);
+    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 2; }));
+    QCOMPARE(counter.count, 2);
     QCOMPARE(picArea.Raster().Pixel(0, 1), kBlack);
 
     SetFreshLine({0.0, 0.0, 399.0, 299, -1, "A3", "P1"});

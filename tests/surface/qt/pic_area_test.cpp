@@ -84,18 +84,23 @@ void PicAreaTest::changesAfterARepaintAskForAnother()
 
     picArea.PSet(1.0f, 1.0f, kRed);
     picArea.PSet(2.0f, 2.0f, kRed);
-    QTRY_COMPARE(counter.count, 1);
+    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+    // inside the macro, which -Wconversion reports here.
+    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 1; }));
+    QCOMPARE(counter.count, 1);
     picArea.Cls();
-    QTRY_COMPARE(counter.count, 2);
+    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 2; }));
+    QCOMPARE(counter.count, 2);
 
     picArea.hide();
     picArea.PSet(3.0f, 3.0f, kRed);
     picArea.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picArea));
-    QTRY_VERIFY(counter.count >= 3);
+    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 3; }));
     const int shown = counter.count;
     picArea.SetBackColor(kRed);
-    QTRY_COMPARE(counter.count, shown + 1);
+    QVERIFY(QTest::qWaitFor([&] { return counter.count > shown; }));
+    QCOMPARE(counter.count, shown + 1);
 }
 
 QTEST_MAIN(PicAreaTest)
