@@ -93,28 +93,30 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool cameBack = false;
     bool stayedOnScreen = false;
-    const int openings =
-        AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
-                    [&](QWidget& dialog) {
-                        dialog.activateWindow();
-                        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-                        dialog.showMinimized();
-                        QTRY_VERIFY(dialog.isMinimized());
-                        // On X11 it is the window manager that minimises.
-                        stayedOnScreen =
-                            QGuiApplication::platformName() == QLatin1String("xcb") &&
-                            !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
-                        if (stayedOnScreen) {
-                            dialog.close();
-                            return;
-                        }
-                        window.activateWindow();
-                        QTRY_VERIFY(dialog.isActiveWindow() && !dialog.isMinimized());
-                        QVERIFY(dialog.isVisible());
-                        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-                        cameBack = true;
-                        dialog.close();
-                    });
+    const int openings = AnswerModal(
+        [&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
+        [&](QWidget& dialog) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.showMinimized();
+            // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+            // inside the macro, which -Wconversion reports here.
+            QVERIFY(QTest::qWaitFor([&] { return dialog.isMinimized(); }));
+            // On X11 it is the window manager that minimises.
+            stayedOnScreen = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                             !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
+            if (stayedOnScreen) {
+                dialog.close();
+                return;
+            }
+            window.activateWindow();
+            QVERIFY(
+                QTest::qWaitFor([&] { return dialog.isActiveWindow() && !dialog.isMinimized(); }));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            cameBack = true;
+            dialog.close();
+        });
     QCOMPARE(openings, 1);
     if (stayedOnScreen) {
         QSKIP("no window manager here takes a minimised window off the screen");
@@ -136,8 +138,9 @@ void DialogOnWindowTest::dialogAskedToMaximiseKeepsItsSizeAndPlace()
                         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
                         const QRect before = dialog.geometry();
                         dialog.setWindowState(Qt::WindowMaximized);
-                        QTRY_VERIFY(!dialog.isMaximized());
-                        QTRY_COMPARE(dialog.geometry(), before);
+                        QVERIFY(QTest::qWaitFor([&] { return !dialog.isMaximized(); }));
+                        QVERIFY(QTest::qWaitFor([&] { return dialog.geometry() == before; }));
+                        QCOMPARE(dialog.geometry(), before);
                         QCOMPARE(dialog.windowHandle()->windowStates(), Qt::WindowNoState);
                         asked = true;
                         dialog.close();

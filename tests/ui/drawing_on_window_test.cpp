@@ -228,7 +228,10 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
     }
 
     if (repaints > 0) {
-        QTRY_COMPARE(counter.wholeCount, repaints);
+        // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+        // inside the macro, which -Wconversion reports here.
+        QVERIFY(QTest::qWaitFor([&] { return counter.wholeCount == repaints; }));
+        QCOMPARE(counter.wholeCount, repaints);
     }
     // Time for a repaint asked for twice, or late, to come.
     QTest::qWait(50);

@@ -323,8 +323,9 @@ void FrmLineDrawTest::windowAskedToMaximiseKeepsItsSizeAndPlace()
 {
     const QRect before = window_->geometry();
     window_->setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(!window_->isMaximized());
-    QTRY_COMPARE(window_->geometry(), before);
+    QVERIFY(QTest::qWaitFor([&] { return !window_->isMaximized(); }));
+    QVERIFY(QTest::qWaitFor([&] { return window_->geometry() == before; }));
+    QCOMPARE(window_->geometry(), before);
     QCOMPARE(window_->windowHandle()->windowStates(), Qt::WindowNoState);
     QCOMPARE(window_->centralWidget()->size(), QSize(562, 352));
 }
