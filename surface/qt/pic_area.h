@@ -10,7 +10,8 @@ namespace pixmora {
 // shown pixel for pixel. Every operation writes into the raster and asks for a
 // repaint unless one is pending already, so a whole line costs one request and
 // one repaint, not one per pixel. Because the raster is kept, a drawing
-// survives being covered or the window being minimised.
+// survives being covered or the window being minimised. A screen reader finds
+// it as a picture.
 class PicArea : public QWidget, public Surface
 {
     Q_OBJECT

@@ -62,7 +62,7 @@ bool IsControl(const QWidget& widget)
 } // namespace
 
 // What a screen reader finds in the two windows: a name for every control,
-// the colours of the swatches, the drawing area described, the settings labels
+// the colours of the swatches, the drawing area a described picture, the settings labels
 // and swatches pressable like buttons, and the slider's value.
 class AccessibilityTest : public QObject
 {
@@ -76,7 +76,7 @@ private slots:
     void everyControlHasAName();
     void namesAreCaptionsOrTheLabelsBeside_data();
     void namesAreCaptionsOrTheLabelsBeside();
-    void drawingAreaIsDescribed();
+    void drawingAreaIsADescribedPicture();
     void swatchesTellTheirColourAndPressLikeAClick();
     void settingsLabelsPressLikeAClick_data();
     void settingsLabelsPressLikeAClick();
@@ -167,10 +167,12 @@ void AccessibilityTest::namesAreCaptionsOrTheLabelsBeside()
     QTEST(name, "name");
 }
 
-void AccessibilityTest::drawingAreaIsDescribed()
+// A picture, which screen readers read, not a filler, which they pass over.
+void AccessibilityTest::drawingAreaIsADescribedPicture()
 {
-    const QString description =
-        Accessible(Find<QWidget>(*window_, "picArea")).text(QAccessible::Description);
+    QAccessibleInterface& area = Accessible(Find<QWidget>(*window_, "picArea"));
+    QCOMPARE(area.role(), QAccessible::Graphic);
+    const QString description = area.text(QAccessible::Description);
     QVERIFY2(description.contains(QLatin1String("400")) &&
                  description.contains(QLatin1String("300")) &&
                  description.contains(QLatin1String("(0,0)")),
