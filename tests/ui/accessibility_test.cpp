@@ -35,6 +35,19 @@ QString NameOf(QWidget& control)
     return Accessible(control).text(QAccessible::Name);
 }
 
+// What a screen reader says of a control beside its name and role: the
+// captions of the labels it is labelled by, and its description.
+QStringList Announcement(QWidget& control)
+{
+    QStringList said;
+    for (const auto& relation : Accessible(control).relations(QAccessible::Label)) {
+        said << relation.first->text(QAccessible::Name).trimmed();
+    }
+    said << Accessible(control).text(QAccessible::Description).trimmed();
+    said.removeAll(QString());
+    return said;
+}
+
 // Presses the control as a screen reader does and lets the click it queues run.
 void Press(QWidget& control)
 {
@@ -62,8 +75,9 @@ bool IsControl(const QWidget& widget)
 } // namespace
 
 // What a screen reader finds in the two windows: a name for every control,
-// the colours of the swatches, the drawing area a described picture, the settings labels
-// and swatches pressable like buttons, and the slider's value.
+// the settings labels announced with what they hold, the colours of the
+// swatches, the drawing area a described picture, the settings labels and
+// swatches pressable like buttons, and the slider's value.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -76,6 +90,8 @@ private slots:
     void everyControlHasAName();
     void namesAreCaptionsOrTheLabelsBeside_data();
     void namesAreCaptionsOrTheLabelsBeside();
+    void settingsLabelsAreAnnouncedWithWhatTheyHold_data();
+    void settingsLabelsAreAnnouncedWithWhatTheyHold();
     void drawingAreaIsADescribedPicture();
     void swatchesTellTheirColourAndPressLikeAClick();
     void settingsLabelsPressLikeAClick_data();
@@ -165,6 +181,29 @@ void AccessibilityTest::namesAreCaptionsOrTheLabelsBeside()
         name = NameOf(Find<QWidget>(*window_, control));
     }
     QTEST(name, "name");
+}
+
+void AccessibilityTest::settingsLabelsAreAnnouncedWithWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("meaning");
+    const auto row = [](const char* label, const char* meaning) {
+        QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(meaning);
+    };
+    row("lblStart", "(X0, Y0)");
+    row("lblEnd", "(X1, Y1)");
+    row("lblWidth", "Thickness:");
+    row("lblAlgorithm", "Algorithm");
+    row("lblThickPrim", "Primitive");
+}
+
+// Not only "(0,0), button": also what the point is, from the caption beside it.
+void AccessibilityTest::settingsLabelsAreAnnouncedWithWhatTheyHold()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, meaning);
+    const QStringList said = Announcement(Find<QWidget>(*window_, label));
+    QVERIFY2(said.contains(meaning), qPrintable(said.join(QLatin1String(" | "))));
 }
 
 // A picture, which screen readers read, not a filler, which they pass over.
