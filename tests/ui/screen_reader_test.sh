@@ -12,8 +12,7 @@ python=/usr/bin/python3
 
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v dbus-run-session >/dev/null || missing+=(dbus-bin)
-command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
+command -v dbus-run-session >/dev/null || missing+=(dbus-daemon)
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=(at-spi2-core)
 "$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
 if ((${#missing[@]} > 0)); then
