@@ -110,6 +110,18 @@ int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
     return EXIT_FAILURE;
 }
 
+// The installed icon, from the icon theme; where the theme has none (the
+// program run from the build tree), the program's own copy of it, which is
+// read only then.
+QIcon WindowIcon()
+{
+    const QString name = QStringLiteral(PIXMORA_APP_ID);
+    if (QIcon::hasThemeIcon(name)) {
+        return QIcon::fromTheme(name);
+    }
+    return QIcon(QStringLiteral(":/pixmora/" PIXMORA_APP_ID ".svg"));
+}
+
 } // namespace
 
 int RunProgram(int argc, char* argv[])
@@ -131,7 +143,7 @@ int RunProgram(int argc, char* argv[])
 
 std::unique_ptr<FrmLineDraw> BuildMainWindow()
 {
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PIXMORA_APP_ID)));
+    QApplication::setWindowIcon(WindowIcon());
     // The style must be in place before the window is built.
     UseProgramStyle();
     return std::make_unique<FrmLineDraw>(std::make_unique<DialogColorChooser>());

@@ -12,7 +12,8 @@ namespace pixmora {
 int RunProgram(int argc, char* argv[]);
 
 // The main window as the program builds it, not yet shown: the window icon
-// from the icon theme and the program's style for the whole application, then
+// (the icon theme's, else the program's own copy) and the program's style for
+// the whole application, then
 // frmLineDraw with the system's colour chooser. Needs the QApplication.
 std::unique_ptr<FrmLineDraw> BuildMainWindow();
 

@@ -6,9 +6,9 @@
 #include "bench/clock.h"
 #include "bench/method_arithmetic_loop.h"
 #include "bench/surface_call_loop.h"
-#include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/recording_surface.h"
 
@@ -49,14 +49,8 @@ struct EngineCase
 
     void SetUp() const
     {
-        DrawingState& state = modGlobals::drawingState;
-        state.X0 = line->x0;
-        state.Y0 = line->y0;
-        state.X1 = line->x1;
-        state.Y1 = line->y1;
-        state.LineWidth = lineWidth;
-        state.AlgoCode = algoCode;
-        state.PrimCode = primCode.empty() ? "P1" : primCode;
+        SetLine({line->x0, line->y0, line->x1, line->y1, lineWidth, algoCode,
+                 primCode.empty() ? "P1" : primCode});
     }
 };
 

@@ -6,10 +6,13 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace pixmora::bench {
 
-FirstPaintExit::FirstPaintExit(QObject* parent) : QObject(parent)
+FirstPaintExit::FirstPaintExit(QObject* parent, Check check)
+    : QObject(parent), check_(std::move(check))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -26,6 +29,11 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 
 void FirstPaintExit::Finish()
 {
+    if (const QString fault = check_ ? check_() : QString(); !fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(fault));
+        QCoreApplication::exit(EXIT_FAILURE);
+        return;
+    }
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("%lld\n", static_cast<long long>(
                               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));

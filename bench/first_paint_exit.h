@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 
 namespace pixmora::bench {
 
@@ -14,11 +16,17 @@ namespace pixmora::bench {
 // Qt paints a window and all its children in one pass, so the first paint
 // event of any of them marks the pass; a zero timer started there fires when
 // the pass, and the flush of the painted window, has finished.
+//
+// A check, when given, runs then too: what it returns, when not empty, tells
+// why the run does not count, and the program prints that on standard error
+// and ends with a failure instead of the clock.
 class FirstPaintExit : public QObject
 {
 public:
+    using Check = std::function<QString()>;
+
     // Watches every window of the application, which must exist.
-    explicit FirstPaintExit(QObject* parent = nullptr);
+    explicit FirstPaintExit(QObject* parent = nullptr, Check check = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +34,7 @@ protected:
 private:
     void Finish();
 
+    Check check_;
     bool painting_ = false;
 };
 

@@ -1,14 +1,18 @@
 // Draw latency: from a click on the Draw button to the end of the repaint of
 // the drawing area, on Qt's offscreen platform, against the same click and
 // repaint for a line of one pixel, which is what any Draw costs besides the
-// engine's pixels.
+// engine's pixels; and the worst Draw against the engine's own time for its
+// line plus one repaint of the area.
 
 #include "bench/bench_main.h"
 #include "bench/clock.h"
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
 #include "engine/drawing_state.h"
+#include "engine/line_draw.h"
+#include "surface/raster_surface.h"
 #include "tests/support/line_settings.h"
+#include "tests/support/message_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,6 +55,21 @@ const LatencyCase kCases[] = {
 
 const LineSettings kOnePixel = {200.0, 150.0, 200.0, 150, 1, "A3", "P1"};
 
+// The worst Draws again, each beside the least it can cost, which they are
+// to come within this many times of.
+struct WorstDraw
+{
+    std::string name;
+    LineSettings line;
+};
+const WorstDraw kWorstDraws[] = {
+    {"worst Draw beside engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P1",
+     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P1"}},
+    {"worst Draw beside engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P2",
+     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P2"}},
+};
+constexpr double kWorstDrawRatio = 1.5;
+
 void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const LineSettings& line)
 {
     SetDefaults();
@@ -75,6 +94,44 @@ void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const L
     state.counters["latency_ms"] = total * 1e3 / static_cast<double>(state.iterations());
 }
 
+// The least a Draw of `line` can cost: the engine drawing it into an
+// in-memory raster of its own, then one repaint of the drawing area, asked for
+// as the window asks for it, with no click before.
+void MeasureEngineAndRepaint(benchmark::State& state, MainWindowStart& start,
+                             const LineSettings& line)
+{
+    SetDefaults();
+    SetLine(line);
+    RasterSurface raster;
+    MessageRecorder messages;
+    const modLineDraw::Binding binding(raster, messages);
+    RepaintWatcher watcher(start.PicArea());
+    double total = 0.0;
+    double engine = 0.0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        watcher.Arm();
+        const auto begin = Clock::now();
+        modLineDraw::DrawLine();
+        const auto drawn = Clock::now();
+        start.PicArea().update();
+        const bool painted = watcher.WaitForPaint(kRepaintLimit);
+        const double seconds = Seconds(Clock::now() - begin);
+        if (!painted || !messages.Prompts().empty()) {
+            state.SkipWithError("the line raised a message or the area was not repainted");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+        engine += Seconds(drawn - begin);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["latency_ms"] = total * 1e3 / iterations;
+    // The two parts of the sum, for the log.
+    state.counters["engine_ms"] = engine * 1e3 / iterations;
+    state.counters["repaint_ms"] = (total - engine) * 1e3 / iterations;
+}
+
 void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, MainWindowStart& start)
 {
     const RunLength length{0.2, 5};
@@ -86,6 +143,17 @@ void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, Mai
                        options, length);
         ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(latencyCase.name).c_str(),
                                                     MeasureDrawLatency, std::ref(start), kOnePixel),
+                       options, length);
+    }
+    for (const WorstDraw& worst : kWorstDraws) {
+        table.Add({worst.name, "latency_ms", worst.name, "ms", Figure::TargetKind::RatioAtMost,
+                   kWorstDrawRatio});
+        ApplyRunLength(benchmark::RegisterBenchmark(worst.name.c_str(), MeasureDrawLatency,
+                                                    std::ref(start), worst.line),
+                       options, length);
+        ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(worst.name).c_str(),
+                                                    MeasureEngineAndRepaint, std::ref(start),
+                                                    worst.line),
                        options, length);
     }
 }

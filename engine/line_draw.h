@@ -9,10 +9,13 @@
 
 namespace pixmora {
 
-// The line drawing procedures. They take no arguments and return nothing (but
-// InitLine, which says whether the line may be drawn): they work on
-// modGlobals::drawingState, plot into the bound drawing area and report
-// through the bound message box.
+class RasterSurface;
+
+// The line drawing procedures, as the program and the tests reach them. They
+// take no arguments and return nothing (but InitLine, which says whether the
+// line may be drawn): they work on modGlobals::drawingState, plot into the
+// bound drawing area and report through the bound message box. The
+// procedures themselves are in engine/line_drawer.h.
 namespace modLineDraw {
 
 inline constexpr std::string_view kInvalidLineWidthPrompt = "Invalid Line Width";
@@ -24,9 +27,9 @@ inline constexpr std::string_view kSlopeWarningPrompt =
 std::string NotANumberPrompt(std::string_view field);
 
 // Binds the drawing area and the message box for as long as it lives; the
-// main window holds one, and so does every test that draws. The binding asks
-// the area for its DirectPixelAccess once: an area that names its raster gets
-// its pixels set inline, any other is called for every pixel.
+// main window holds one, and so does every test that draws. The binding looks
+// once at what the area is: the in-memory raster, a RasterSurface, has its
+// pixels set inline; any other area is called through Surface for every pixel.
 class Binding
 {
 public:
@@ -39,31 +42,23 @@ private:
     // What was bound before, bound again when this ends, so that bindings
     // nest (a test drawing while a window holds its own, for one).
     Surface* previousPicArea_;
-    Surface::DirectAccess previousAccess_;
+    RasterSurface* previousRaster_;
     MessageBox* previousMessages_;
 };
 
 // Runs the method that AlgoCode names: "A1" SimpleLine, "A2" DDALine,
-// "A3" BresenhamLine; any other code draws nothing.
+// "A3" BresenhamLine; any other code draws nothing. What the program calls.
 void DrawLine();
-void SimpleLine();
-void DDALine();
-void BresenhamLine();
 
+// Two steps of every line, reached from here only by the tests that check
+// them on their own.
 // Sets up a line: checks the points, then computes DX, DY and M, warns about
 // a slope outside 0..1 and puts the current point on the start point. Returns
 // false, having reported the first bad point and changed nothing, when X0, Y0
 // or X1 does not read as a number from -32768 to 32767.
 [[nodiscard]] bool InitLine();
-// Plots the current point with the line's thickness.
+// Plots the current point (CurX, CurY) with the line's thickness.
 void PlotPoint();
-// Adds the thickness around a centre pixel by the primitive PrimCode names.
-void PlotThick();
-// A straight run of LineWidth pixels through the current point: vertical for
-// a slope in 0..1, horizontal otherwise.
-void PixelReplication();
-// The eight neighbours of the current point, a 3 x 3 block with the centre.
-void RectangularPen();
 
 } // namespace modLineDraw
 } // namespace pixmora

@@ -19,7 +19,6 @@ public:
     NumberOrText(const char* text) : value_(std::string(text)) {}
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-    bool IsNumber() const { return std::holds_alternative<double>(value_); }
     bool IsText() const { return std::holds_alternative<std::string>(value_); }
 
     // The value as a number: a number as it is, an empty value as 0, text by

@@ -28,6 +28,7 @@
 #include "surface/raster_surface.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/printable.h"
 
@@ -51,7 +52,7 @@ struct LineInput
 {
     std::optional<Color> backColor;
     std::optional<Color> foreColor;
-    DrawingState settings;
+    LineSettings settings;
 };
 
 NumberOrText DecodePoint(ByteReader& reader)
@@ -91,14 +92,14 @@ LineInput DecodeLine(ByteReader& reader)
     if ((colours & 2U) != 0) {
         line.foreColor = reader.Raw<Color>();
     }
-    DrawingState& settings = line.settings;
-    settings.X0 = DecodePoint(reader);
-    settings.Y0 = DecodePoint(reader);
-    settings.X1 = DecodePoint(reader);
-    settings.Y1 = reader.Raw<std::int16_t>();
-    settings.LineWidth = reader.Raw<std::int16_t>();
-    settings.AlgoCode = DecodeCode(reader, 'A', 3);
-    settings.PrimCode = DecodeCode(reader, 'P', 2);
+    LineSettings& settings = line.settings;
+    settings.x0 = DecodePoint(reader);
+    settings.y0 = DecodePoint(reader);
+    settings.x1 = DecodePoint(reader);
+    settings.y1 = reader.Raw<std::int16_t>();
+    settings.lineWidth = reader.Raw<std::int16_t>();
+    settings.algoCode = DecodeCode(reader, 'A', 3);
+    settings.primCode = DecodeCode(reader, 'P', 2);
     return line;
 }
 
@@ -118,15 +119,15 @@ std::optional<double> PointValue(const NumberOrText& field)
 }
 
 // The message for the first point field that fails the check, if one does.
-std::optional<std::string> BadPointPrompt(const DrawingState& state)
+std::optional<std::string> BadPointPrompt(const LineSettings& line)
 {
-    if (!PointValue(state.X0)) {
+    if (!PointValue(line.x0)) {
         return kX0NotANumber;
     }
-    if (!PointValue(state.Y0)) {
+    if (!PointValue(line.y0)) {
         return kY0NotANumber;
     }
-    if (!PointValue(state.X1)) {
+    if (!PointValue(line.x1)) {
         return kX1NotANumber;
     }
     return std::nullopt;
@@ -134,15 +135,15 @@ std::optional<std::string> BadPointPrompt(const DrawingState& state)
 
 // The pixels one point of the line sets: the centre, and for a width above 1
 // the primitive's run or pen (an unknown primitive adds nothing).
-std::uint64_t PixelsPerPoint(const DrawingState& state)
+std::uint64_t PixelsPerPoint(const LineSettings& line)
 {
-    if (state.LineWidth <= 1) {
+    if (line.lineWidth <= 1) {
         return 1;
     }
-    if (state.PrimCode == "P1") {
-        return static_cast<std::uint64_t>(state.LineWidth);
+    if (line.primCode == "P1") {
+        return static_cast<std::uint64_t>(line.lineWidth);
     }
-    return state.PrimCode == "P2" ? 9 : 1;
+    return line.primCode == "P2" ? 9 : 1;
 }
 
 // The first and last column a line's walk may reach.
@@ -153,10 +154,10 @@ struct Columns
 };
 
 // The columns of a line whose X0 and X1 pass the check, or nothing.
-std::optional<Columns> ColumnsOf(const DrawingState& state)
+std::optional<Columns> ColumnsOf(const LineSettings& line)
 {
-    const auto x0 = PointValue(state.X0);
-    const auto x1 = PointValue(state.X1);
+    const auto x0 = PointValue(line.x0);
+    const auto x1 = PointValue(line.x1);
     if (!x0 || !x1) {
         return std::nullopt;
     }
@@ -165,10 +166,10 @@ std::optional<Columns> ColumnsOf(const DrawingState& state)
 
 // The points every line plots: the start point, and for the Simple method the
 // start point again as its first column, when the walk has one.
-std::size_t MinPoints(const DrawingState& state, const Columns& columns)
+std::size_t MinPoints(const LineSettings& line, const Columns& columns)
 {
     const bool walks = columns.x1 >= columns.x0;
-    return state.AlgoCode == "A1" && walks ? 2 : 1;
+    return line.algoCode == "A1" && walks ? 2 : 1;
 }
 
 // An upper bound on the points a line plots: the start point (twice for the
@@ -184,28 +185,17 @@ std::uint64_t MaxPoints(const Columns& columns)
 
 // An upper bound on the pixels and messages a line asks for, worked out from
 // its settings without drawing it.
-std::uint64_t MaxWork(const DrawingState& state)
+std::uint64_t MaxWork(const LineSettings& line)
 {
-    if (!IsMethodCode(state.AlgoCode)) {
+    if (!IsMethodCode(line.algoCode)) {
         return 0;
     }
-    const auto columns = ColumnsOf(state);
-    if (BadPointPrompt(state) || !columns) {
+    const auto columns = ColumnsOf(line);
+    if (BadPointPrompt(line) || !columns) {
         return 1;
     }
     // The points' pixels or "Invalid Line Width" messages, and the slope warning.
-    return MaxPoints(*columns) * PixelsPerPoint(state) + 1;
-}
-
-void CopySettings(const DrawingState& from, DrawingState& to)
-{
-    to.X0 = from.X0;
-    to.Y0 = from.Y0;
-    to.X1 = from.X1;
-    to.Y1 = from.Y1;
-    to.LineWidth = from.LineWidth;
-    to.AlgoCode = from.AlgoCode;
-    to.PrimCode = from.PrimCode;
+    return MaxPoints(*columns) * PixelsPerPoint(line) + 1;
 }
 
 void PrintLine(const DrawingState& state)
@@ -221,9 +211,10 @@ struct LineMessages
     std::vector<std::size_t> surfaceCallsBefore;
 };
 
-// A line as drawn: its state before and after, and what it did.
+// A line as drawn: its settings, its state before and after, and what it did.
 struct LineOutcome
 {
+    const LineSettings& settings;
     const DrawingState& before;
     const DrawingState& after;
     const CheckingSurface& surface;
@@ -267,8 +258,8 @@ void CheckDrawnLine(const LineOutcome& line, const Columns& columns)
     for (; next < prompts.size(); ++next) {
         That(line, prompts[next] == kInvalidLineWidth, "an unexpected message while drawing");
     }
-    const std::size_t minPoints = MinPoints(line.before, columns);
-    const std::int16_t lineWidth = line.before.LineWidth;
+    const std::size_t minPoints = MinPoints(line.settings, columns);
+    const std::int16_t lineWidth = line.settings.lineWidth;
     if (lineWidth <= 0) {
         That(line, line.surface.CallCount() == 0, "a line of width 0 or less set pixels");
         That(line, lineWidth < 0 ? widthMessages == 0 : widthMessages >= minPoints,
@@ -276,7 +267,7 @@ void CheckDrawnLine(const LineOutcome& line, const Columns& columns)
         return;
     }
     That(line, widthMessages == 0, "\"Invalid Line Width\" on a line of positive width");
-    const std::uint64_t perPoint = PixelsPerPoint(line.before);
+    const std::uint64_t perPoint = PixelsPerPoint(line.settings);
     That(line, line.surface.PSetCount() % perPoint == 0,
          "a point set other than its width's or pen's pixels");
     That(line, line.surface.PSetCount() / perPoint >= minPoints, "the start point was not plotted");
@@ -288,16 +279,16 @@ void CheckLine(const LineOutcome& line)
          "drawing changed a setting");
     That(line, line.surface.RasterMatches(),
          "a pixel changed that no PSet inside the area asked for");
-    That(line, line.surface.PSetCount() + line.prompts.size() <= MaxWork(line.before),
+    That(line, line.surface.PSetCount() + line.prompts.size() <= MaxWork(line.settings),
          "the line set more pixels or showed more messages than its columns allow");
-    if (!IsMethodCode(line.before.AlgoCode)) {
+    if (!IsMethodCode(line.settings.algoCode)) {
         That(line,
              line.prompts.empty() && line.surface.CallCount() == 0 &&
                  DescribeWorkingValues(line.after) == DescribeWorkingValues(line.before),
              "an unknown method code did something");
-    } else if (const auto badPoint = BadPointPrompt(line.before)) {
+    } else if (const auto badPoint = BadPointPrompt(line.settings)) {
         CheckRefusedLine(line, *badPoint);
-    } else if (const auto columns = ColumnsOf(line.before)) {
+    } else if (const auto columns = ColumnsOf(line.settings)) {
         // Points that pass the check always have their columns.
         CheckDrawnLine(line, *columns);
     }
@@ -341,8 +332,8 @@ void DrawAndCheck(const LineInput& line, const RasterSurface& checked, CheckingS
                   RasterSurface& direct, LineMessages& messages)
 {
     SetColours(line, surface, direct);
+    SetLine(line.settings);
     DrawingState& state = modGlobals::drawingState;
-    CopySettings(line.settings, state);
     const DrawingState before = state;
 
     messages.recorder.Clear();
@@ -351,7 +342,11 @@ void DrawAndCheck(const LineInput& line, const RasterSurface& checked, CheckingS
     modLineDraw::DrawLine();
     surface.EndLine();
     const DrawingState after = state;
-    const LineOutcome outcome{before, after, surface, messages.recorder.Prompts(),
+    const LineOutcome outcome{line.settings,
+                              before,
+                              after,
+                              surface,
+                              messages.recorder.Prompts(),
                               messages.surfaceCallsBefore};
     CheckLine(outcome);
     CheckInlinePath(outcome, checked, direct);

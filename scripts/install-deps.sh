@@ -15,6 +15,9 @@ profile=${1:-test}
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland
+    # The window icon is an SVG file: without the SVG icon engine the window
+    # has none.
+    "$(svg_icon_engine_package)"
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -22,8 +25,8 @@ test_packages=(
     clang-format clang-tidy
     xvfb xauth weston
     # The start-up benchmark finds the window icon as an installed program
-    # does: through the icon theme, by the SVG engine the package recommends.
-    "$(svg_icon_engine_package)" hicolor-icon-theme
+    # does: through the icon theme.
+    hicolor-icon-theme
 )
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
 # the programs among the installed files with file), and checking it and the

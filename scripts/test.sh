@@ -46,7 +46,8 @@ echo "== Formatting"
 # The main window and its dialog on the two kinds of display a desktop gives
 # the program: Wayland (the default session of Debian's desktop, where Qt
 # picks its Wayland plugin) and X11.
-display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/surface/qt/pic_area_test)
+display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
+    tests/surface/qt/pic_area_test)
 
 # Wayland: a headless weston of the run's own, in a private runtime
 # directory, stopped however the run ends.

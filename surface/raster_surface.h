@@ -8,9 +8,9 @@
 namespace pixmora {
 
 // The drawing area held in memory: 400 x 300 colours, readable pixel by pixel.
-// The main window shows one on screen; tests, fuzzers and benchmarks draw into
-// one directly. It is final and its per-pixel methods are defined here, so
-// that the engine, knowing it draws into one, sets pixels without a call.
+// The main window's drawing area shows one on screen; tests, fuzzers and
+// benchmarks draw into one directly. It is final and its per-pixel operations
+// are defined here, so that they inline wherever the type is known.
 class RasterSurface final : public Surface
 {
 public:
@@ -35,7 +35,6 @@ public:
         }
     }
     void Cls() override;
-    DirectAccess DirectPixelAccess() override { return {this, nullptr}; }
 
     Color BackColor() const { return backColor_; }
     // The colour at column x, row y; both must lie inside the area.

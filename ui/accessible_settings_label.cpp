@@ -5,16 +5,21 @@
 namespace pixmora {
 
 AccessibleSettingsLabel::AccessibleSettingsLabel(SettingsLabel* label)
-    : PressableAccessible(label, [label] { emit label->clicked(); })
+    : PressableAccessible(label, [label] { label->click(); })
 {
 }
 
 QString AccessibleSettingsLabel::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name) {
-        return static_cast<const SettingsLabel*>(widget())->text();
+        return Label().text();
     }
     return PressableAccessible::text(t);
+}
+
+const SettingsLabel& AccessibleSettingsLabel::Label() const
+{
+    return *static_cast<const SettingsLabel*>(widget());
 }
 
 } // namespace pixmora

@@ -17,16 +17,21 @@ QString ColorText(Color color)
 } // namespace
 
 AccessibleSwatch::AccessibleSwatch(ColorSwatch* swatch)
-    : PressableAccessible(swatch, [swatch] { emit swatch->clicked(); })
+    : PressableAccessible(swatch, [swatch] { swatch->click(); })
 {
 }
 
 QString AccessibleSwatch::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value) {
-        return ColorText(static_cast<const ColorSwatch*>(widget())->BackColor());
+        return ColorText(Swatch().BackColor());
     }
     return PressableAccessible::text(t);
+}
+
+const ColorSwatch& AccessibleSwatch::Swatch() const
+{
+    return *static_cast<const ColorSwatch*>(widget());
 }
 
 } // namespace pixmora

@@ -7,14 +7,17 @@ namespace pixmora {
 class ColorSwatch;
 
 // A colour swatch as a screen reader finds it: a button named by the label
-// beside it, whose value is the colour it shows and whose press opens the
-// colour chooser as a click does.
+// beside it, whose value is the colour it shows and whose press clicks it,
+// which opens the colour chooser.
 class AccessibleSwatch : public PressableAccessible
 {
 public:
     explicit AccessibleSwatch(ColorSwatch* swatch);
 
     QString text(QAccessible::Text t) const override;
+
+private:
+    const ColorSwatch& Swatch() const;
 };
 
 } // namespace pixmora

@@ -1,10 +1,11 @@
 #include "ui/color_swatch.h"
 
-#include "ui/accessible_controls.h"
-#include "ui/click_filter.h"
+#include "ui/accessible_swatch.h"
 #include "ui/color_conversion.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -23,8 +24,7 @@ QColor ContrastingColor(const QColor& color)
 
 ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backColor_(color)
 {
-    UseAccessibleControls();
-    connect(new ClickFilter(*this), &ClickFilter::clicked, this, &ColorSwatch::clicked);
+    QAccessible::installFactory(&AccessibleFactory<ColorSwatch, AccessibleSwatch>);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -34,6 +34,11 @@ void ColorSwatch::SetBackColor(Color color)
 {
     backColor_ = color;
     update();
+}
+
+void ColorSwatch::click()
+{
+    emit clicked();
 }
 
 void ColorSwatch::paintEvent(QPaintEvent* event)
@@ -53,6 +58,28 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
+// The left button's press is taken, so that its release comes back here; a
+// release inside the swatch clicks it.
+void ColorSwatch::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) {
+        click();
+    }
+}
+
 void ColorSwatch::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -60,7 +87,7 @@ void ColorSwatch::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            emit clicked();
+            click();
             return;
         }
         break;

@@ -7,9 +7,9 @@
 namespace pixmora {
 
 // A colour swatch of the main window: a bordered box filled with one colour.
-// A mouse click, or Space or Enter while it has the focus, clicks it. A screen
-// reader finds it as a button whose value is its colour and whose press
-// clicks it.
+// A left-button click, or Space or Enter while it has the focus, clicks it. A
+// screen reader finds it as a button (AccessibleSwatch) whose value is its
+// colour and whose press clicks it.
 class ColorSwatch : public QFrame
 {
     Q_OBJECT
@@ -20,11 +20,16 @@ public:
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
 
+    // What a click does, however it comes: emits clicked.
+    void click();
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/number_reader.h"
 #include "ui/caption_font.h"
 #include "ui/command_button.h"
+#include "ui/fixed_placement.h"
 #include "ui/line_settings_view.h"
 #include "ui/named_control.h"
 
@@ -115,6 +116,7 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
+    new FixedPlacement(*this);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();

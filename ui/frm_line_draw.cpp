@@ -5,8 +5,10 @@
 #include "ui/caption_font.h"
 #include "ui/color_swatch.h"
 #include "ui/command_button.h"
+#include "ui/fixed_placement.h"
 #include "ui/frm_input.h"
 #include "ui/line_shape.h"
+#include "ui/modal_recall.h"
 #include "ui/named_control.h"
 #include "ui/settings_label.h"
 
@@ -77,9 +79,13 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     BuildClientArea();
     // The window is as large as the menu bar and the client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FixedPlacement(*this);
+    // The line data dialog, the colour chooser and the message boxes come
+    // back when this window is activated while they are open.
+    new ModalRecall(*this);
     SetTabOrder();
     ConnectHandlers();
-    binding_.emplace(*picArea_, messages_);
+    binding_.emplace(picArea_->Raster(), messages_);
     Load();
 }
 
@@ -208,12 +214,12 @@ void FrmLineDraw::Load()
 
 void FrmLineDraw::CmdDrawLineClick()
 {
-    modLineDraw::DrawLine();
+    DrawLine();
 }
 
 void FrmLineDraw::MnuLineClick()
 {
-    modLineDraw::DrawLine();
+    DrawLine();
 }
 
 void FrmLineDraw::SettingsLabelClick()
@@ -250,6 +256,14 @@ void FrmLineDraw::PicFGClick()
         picArea_->SetForeColor(*color);
         picFG_->SetBackColor(*color);
     }
+}
+
+// The engine sets the line's pixels straight in the area's raster; one
+// repaint then shows them all.
+void FrmLineDraw::DrawLine()
+{
+    modLineDraw::DrawLine();
+    picArea_->update();
 }
 
 // Opens the chooser on its current colour. Cancel gives nothing, and the

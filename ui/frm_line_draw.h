@@ -56,6 +56,7 @@ private:
     void PicBGClick();
     void PicFGClick();
 
+    void DrawLine();
     void ShowInputDialog();
     std::optional<Color> ChooseColor();
 
@@ -80,7 +81,8 @@ private:
     QAction* mnuLine_ = nullptr;
 
     ModalMessageBox messages_{*this};
-    // Binds picArea and the message boxes to the engine while the window lives.
+    // Binds picArea's raster and the message boxes to the engine while the
+    // window lives.
     std::optional<modLineDraw::Binding> binding_;
 };
 

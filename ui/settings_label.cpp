@@ -1,14 +1,15 @@
 #include "ui/settings_label.h"
 
-#include "ui/accessible_controls.h"
-#include "ui/click_filter.h"
+#include "ui/accessible_settings_label.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
 
 namespace pixmora {
 
 SettingsLabel::SettingsLabel(const QString& caption, QWidget* parent) : QLabel(parent)
 {
-    UseAccessibleControls();
-    connect(new ClickFilter(*this), &ClickFilter::clicked, this, &SettingsLabel::clicked);
+    QAccessible::installFactory(&AccessibleFactory<SettingsLabel, AccessibleSettingsLabel>);
     setTextFormat(Qt::PlainText);
     setText(caption);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -19,6 +20,33 @@ SettingsLabel::SettingsLabel(const QString& caption, QWidget* parent) : QLabel(p
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
+}
+
+void SettingsLabel::click()
+{
+    emit clicked();
+}
+
+// The left button's press is taken, so that its release comes back here; a
+// release inside the label clicks it.
+void SettingsLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void SettingsLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) {
+        click();
+    }
 }
 
 } // namespace pixmora

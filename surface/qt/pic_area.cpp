@@ -60,6 +60,7 @@ Color PicArea::ForeColor() const
     return raster_.ForeColor();
 }
 
+// No repaint: the pixels already set keep their colour.
 void PicArea::SetForeColor(Color color)
 {
     raster_.SetForeColor(color);
@@ -68,32 +69,23 @@ void PicArea::SetForeColor(Color color)
 void PicArea::SetBackColor(Color color)
 {
     raster_.SetBackColor(color);
-    RequestRepaint();
+    update();
 }
 
 void PicArea::PSet(float x, float y, Color color)
 {
     raster_.PSet(x, y, color);
-    RequestRepaint();
+    update();
 }
 
 void PicArea::Cls()
 {
     raster_.Cls();
-    RequestRepaint();
-}
-
-void PicArea::RequestRepaint()
-{
-    if (!repaintPending_) {
-        repaintPending_ = true;
-        update();
-    }
+    update();
 }
 
 void PicArea::paintEvent(QPaintEvent* /*event*/)
 {
-    repaintPending_ = false;
     QPainter painter(this);
     // On a high-DPI screen each raster pixel becomes a block of device pixels:
     // nearest-neighbour scaling keeps the blocks crisp and seamless.

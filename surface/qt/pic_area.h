@@ -7,11 +7,11 @@
 namespace pixmora {
 
 // The drawing area of the main window: a 400 x 300 raster kept in memory and
-// shown pixel for pixel. Every operation writes into the raster and asks for a
-// repaint unless one is pending already, so a whole line costs one request and
-// one repaint, not one per pixel. Because the raster is kept, a drawing
-// survives being covered or the window being minimised. A screen reader finds
-// it as a picture.
+// shown pixel for pixel. Each operation that changes what is shown writes into
+// the raster and calls update(), which Qt gathers into one repaint however
+// often it is called before the repaint; paintEvent only draws the raster.
+// Because the raster is kept, a drawing survives being covered or the window
+// being minimised. A screen reader finds it as a picture.
 class PicArea : public QWidget, public Surface
 {
     Q_OBJECT
@@ -25,10 +25,11 @@ public:
     void SetBackColor(Color color) override;
     void PSet(float x, float y, Color color) override;
     void Cls() override;
-    // The raster, and the flag that tells the engine when PSet would only
-    // set the raster's pixel: then it sets the pixel itself.
-    DirectAccess DirectPixelAccess() override { return {&raster_, &repaintPending_}; }
 
+    // The raster shown, to read and to write many pixels into at once: what
+    // is written into it directly shows at the next repaint, which the writer
+    // asks for with update().
+    RasterSurface& Raster() { return raster_; }
     const RasterSurface& Raster() const { return raster_; }
 
 protected:
@@ -37,12 +38,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void RequestRepaint();
-
     RasterSurface raster_;
-    // Set from a repaint request until the repaint: the requests of one line
-    // all ask for the same whole-area repaint.
-    bool repaintPending_ = false;
 };
 
 } // namespace pixmora

@@ -1,9 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
 
-#include "tests/support/line_settings.h"
-
 #include <algorithm>
-#include <utility>
 
 namespace pixmora {
 
@@ -12,12 +9,6 @@ DrawingFixture::DrawingFixture()
     modGlobals::drawingState = DrawingState{};
     surface_.SetForeColor(kInk);
     surface_.ClearCalls();
-}
-
-void DrawingFixture::SetLine(NumberOrText x0, NumberOrText y0, NumberOrText x1, std::int16_t y1,
-                             std::string algoCode)
-{
-    pixmora::SetLine({std::move(x0), std::move(y0), std::move(x1), y1, 1, std::move(algoCode)});
 }
 
 std::vector<LinePoint> DrawingFixture::PlottedPoints() const

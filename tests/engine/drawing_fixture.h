@@ -4,12 +4,11 @@
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/engine/line_point.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/recording_surface.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
 namespace pixmora {
@@ -28,9 +27,6 @@ protected:
 
     static DrawingState& State() { return modGlobals::drawingState; }
 
-    // Sets the end points, width 1, and the given method.
-    static void SetLine(NumberOrText x0, NumberOrText y0, NumberOrText x1, std::int16_t y1,
-                        std::string algoCode = "A3");
     // The pixels handed to PSet, in order, in line coordinates (x, 300 - row).
     std::vector<LinePoint> PlottedPoints() const;
     // The pixels of the raster that hold the drawing colour, in line

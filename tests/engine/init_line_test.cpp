@@ -36,7 +36,7 @@ protected:
     void SetUpState()
     {
         const PointCheckCase& check = GetParam();
-        SetLine(check.x0, check.y0, check.x1, 0);
+        SetLine({check.x0, check.y0, check.x1, 0});
         State().LineWidth = 3;
         State().DX = 12.5;
         State().DY = -7;
@@ -137,7 +137,7 @@ class LineSetUpTest : public DrawingFixture, public ::testing::WithParamInterfac
 TEST_P(LineSetUpTest, ComputesExtentsSlopeAndStartPoint)
 {
     const SetUpCase& setUp = GetParam();
-    SetLine(setUp.x0, setUp.y0, setUp.x1, setUp.y1);
+    SetLine({setUp.x0, setUp.y0, setUp.x1, setUp.y1});
     State().StepNo = 99;
 
     ASSERT_TRUE(modLineDraw::InitLine());

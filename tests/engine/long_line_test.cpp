@@ -96,8 +96,8 @@ protected:
     void SetUpLine(const std::string& algoCode, std::int16_t lineWidth, const std::string& primCode)
     {
         const LongLine& line = GetParam();
-        SetLine(static_cast<double>(line.x0), static_cast<double>(line.y0),
-                static_cast<double>(line.x1), static_cast<std::int16_t>(line.y1), algoCode);
+        SetLine({static_cast<double>(line.x0), static_cast<double>(line.y0),
+                 static_cast<double>(line.x1), static_cast<std::int16_t>(line.y1), 1, algoCode});
         State().LineWidth = lineWidth;
         State().PrimCode = primCode;
         surface_.ClearCalls();

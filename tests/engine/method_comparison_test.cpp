@@ -16,8 +16,8 @@ protected:
     std::vector<LinePoint> Draw(const std::string& algoCode, std::int64_t x0, std::int64_t y0,
                                 std::int64_t dx, std::int64_t dy)
     {
-        SetLine(static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x0 + dx),
-                static_cast<std::int16_t>(y0 + dy), algoCode);
+        SetLine({static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x0 + dx),
+                 static_cast<std::int16_t>(y0 + dy), 1, algoCode});
         surface_.ClearCalls();
         modLineDraw::DrawLine();
         return PlottedPoints();

@@ -26,7 +26,7 @@ using PointPlottingTest = DrawingFixture;
 
 TEST_F(PointPlottingTest, EveryPixelReadsScaleHeightThenForeColorThenSetsIt)
 {
-    SetLine(0.0, 0.0, 2.0, 1, "A3");
+    SetLine({0.0, 0.0, 2.0, 1, 1, "A3"});
 
     modLineDraw::DrawLine();
 
@@ -69,7 +69,7 @@ TEST_F(PointPlottingTest, ReadsTheColourAnewForEveryPixel)
 {
     ChangingInkSurface changing;
     const modLineDraw::Binding rebound{changing, messages_};
-    SetLine(0.0, 0.0, 2.0, 0, "A2");
+    SetLine({0.0, 0.0, 2.0, 0, 1, "A2"});
 
     modLineDraw::DrawLine();
 
@@ -92,7 +92,7 @@ TEST_F(PointPlottingTest, RowsCountDownFromTheAreasOwnHeight)
 {
     ShortSurface shortSurface;
     const modLineDraw::Binding rebound{shortSurface, messages_};
-    SetLine(0.0, 10.0, 1.0, 11, "A3");
+    SetLine({0.0, 10.0, 1.0, 11, 1, "A3"});
     State().LineWidth = 2;
 
     modLineDraw::DrawLine();
@@ -108,7 +108,7 @@ TEST_F(PointPlottingTest, RowsCountDownFromTheAreasOwnHeight)
 // outer area takes the pixels again.
 TEST_F(PointPlottingTest, AnInnerBindingGivesTheAreaBackWhenItEnds)
 {
-    SetLine(0.0, 0.0, 1.0, 0, "A3");
+    SetLine({0.0, 0.0, 1.0, 0, 1, "A3"});
     {
         RecordingSurface inner;
         const modLineDraw::Binding rebound{inner, messages_};
@@ -128,7 +128,7 @@ class SlopeWarningTest : public DrawingFixture, public ::testing::WithParamInter
 
 TEST_P(SlopeWarningTest, ComesBeforeTheFirstPixelAndTheLineIsDrawnAfterIt)
 {
-    SetLine(0.0, 0.0, 10.0, 20, GetParam());
+    SetLine({0.0, 0.0, 10.0, 20, 1, GetParam()});
     std::size_t callsWhenShown = 0;
     messages_.OnShow([&](const std::string&) { callsWhenShown = surface_.Calls().size(); });
 
@@ -172,7 +172,7 @@ class LineWidthTest : public DrawingFixture, public ::testing::WithParamInterfac
 TEST_P(LineWidthTest, PromptsAndPixelsPerPoint)
 {
     const WidthCase& widthCase = GetParam();
-    SetLine(0.0, 5.0, 3.0, widthCase.y1, widthCase.algoCode);
+    SetLine({0.0, 5.0, 3.0, widthCase.y1, 1, widthCase.algoCode});
     State().LineWidth = widthCase.lineWidth;
 
     modLineDraw::DrawLine();

@@ -105,7 +105,7 @@ TEST_P(ScanConversionTest, PlotsEachMethodsOwnPoints)
         {"A1", &line.simple}, {"A2", &line.dda}, {"A3", &line.bresenham}};
     for (const auto& [algoCode, points] : methods) {
         SCOPED_TRACE(algoCode);
-        SetLine(line.x0, line.y0, line.x1, line.y1, algoCode);
+        SetLine({line.x0, line.y0, line.x1, line.y1, 1, algoCode});
         surface_.ClearCalls();
         messages_.Clear();
 
@@ -125,7 +125,7 @@ class MethodChoiceTest : public DrawingFixture, public ::testing::WithParamInter
 
 TEST_P(MethodChoiceTest, UnknownAlgoCodeDrawsAndShowsNothing)
 {
-    SetLine(0.0, 0.0, 10.0, 20, GetParam().code);
+    SetLine({0.0, 0.0, 10.0, 20, 1, GetParam().code});
     const std::string before = DescribeDrawingState(State());
 
     modLineDraw::DrawLine();
@@ -151,12 +151,12 @@ class DialogTextTest : public DrawingFixture, public ::testing::WithParamInterfa
 // Once the dialog has been open, X0, Y0 and X1 hold the texts of its boxes.
 TEST_P(DialogTextTest, TextPointsDrawTheSameLineAsNumbers)
 {
-    SetLine(0.0, 0.0, 100.0, 100, GetParam());
+    SetLine({0.0, 0.0, 100.0, 100, 1, GetParam()});
     modLineDraw::DrawLine();
     const std::vector<SurfaceCall> fromNumbers = surface_.Calls();
     surface_.ClearCalls();
 
-    SetLine("0", "0", "100", 100, GetParam());
+    SetLine({"0", "0", "100", 100, 1, GetParam()});
     modLineDraw::DrawLine();
 
     EXPECT_EQ(surface_.Calls(), fromNumbers);
@@ -183,9 +183,9 @@ TEST_F(LineOnScreenTest, DefaultLineShowsFromColumnOneUpwards)
 // Line y 300 is the top row, y 0 one row below the area.
 TEST_F(LineOnScreenTest, TopRowIsLineYThreeHundred)
 {
-    SetLine(5.0, 300.0, 6.0, 300, "A2");
+    SetLine({5.0, 300.0, 6.0, 300, 1, "A2"});
     modLineDraw::DrawLine();
-    SetLine(7.0, 0.0, 8.0, 0, "A2");
+    SetLine({7.0, 0.0, 8.0, 0, 1, "A2"});
     modLineDraw::DrawLine();
 
     EXPECT_EQ(InkedPixels(), (std::vector<LinePoint>{{5, 300}, {6, 300}}));
@@ -196,12 +196,12 @@ TEST_F(LineOnScreenTest, TopRowIsLineYThreeHundred)
 // floor(x), so -0.5 lies left of the area rather than in column 0.
 TEST_F(LineOnScreenTest, FractionalColumnsShowInThePixelThatContainsThem)
 {
-    SetLine("10.5", "5", "12.9", 5, "A3");
+    SetLine({"10.5", "5", "12.9", 5, 1, "A3"});
     modLineDraw::DrawLine();
     EXPECT_EQ(InkedPixels(), (std::vector<LinePoint>{{10, 5}, {11, 5}, {12, 5}}));
 
     raster_.Cls();
-    SetLine("-0.5", "5", "-0.5", 5, "A3");
+    SetLine({"-0.5", "5", "-0.5", 5, 1, "A3"});
     modLineDraw::DrawLine();
     EXPECT_EQ(PlottedPoints().back(), (LinePoint{-0.5, 5}));
     EXPECT_TRUE(InkedPixels().empty());
@@ -211,9 +211,9 @@ TEST_F(LineOnScreenTest, LinesAccumulate)
 {
     const auto diagonal = [](std::int64_t k) { return 1.0 + static_cast<double>(k); };
     const auto steep = [](std::int64_t k) { return 1.0 + 2.0 * static_cast<double>(k); };
-    SetLine(0.0, 1.0, 100.0, 101, "A1");
+    SetLine({0.0, 1.0, 100.0, 101, 1, "A1"});
     modLineDraw::DrawLine();
-    SetLine(0.0, 1.0, 10.0, 21, "A1");
+    SetLine({0.0, 1.0, 10.0, 21, 1, "A1"});
     modLineDraw::DrawLine();
 
     std::vector<LinePoint> both = Walk(0, 100, diagonal);

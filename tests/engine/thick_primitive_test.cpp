@@ -219,7 +219,7 @@ class ThickLineTest : public DrawingFixture, public ::testing::WithParamInterfac
 TEST_P(ThickLineTest, PlotsTheShapeAtEveryPoint)
 {
     const ThickLineCase& line = GetParam();
-    SetLine(line.x0, line.y0, line.x1, line.y1, line.algoCode);
+    SetLine({line.x0, line.y0, line.x1, line.y1, 1, line.algoCode});
     State().LineWidth = line.lineWidth;
     State().PrimCode = line.primCode;
 
@@ -287,7 +287,7 @@ TEST_F(ThickLineOnScreenTest, DefaultLineThreePixelsTall)
 
 TEST_F(ThickLineOnScreenTest, PenAtTheOriginShowsOnlyTwoPixels)
 {
-    SetLine(0.0, 0.0, 0.0, 0, "A3");
+    SetLine({0.0, 0.0, 0.0, 0, 1, "A3"});
     State().LineWidth = 2;
     State().PrimCode = "P2";
 

@@ -14,4 +14,10 @@ void SetLine(const LineSettings& line)
     state.PrimCode = line.primCode;
 }
 
+void SetFreshLine(const LineSettings& line)
+{
+    modGlobals::drawingState = DrawingState{};
+    SetLine(line);
+}
+
 } // namespace pixmora

@@ -23,5 +23,8 @@ struct LineSettings
 // Writes the settings into the drawing state; its working values stay as
 // they are.
 void SetLine(const LineSettings& line);
+// Starts the drawing state afresh, zero-filled as at program start, and
+// writes the settings into it.
+void SetFreshLine(const LineSettings& line);
 
 } // namespace pixmora

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 namespace pixmora {
@@ -27,6 +28,42 @@ std::optional<QPoint> FirstInk(const QImage& image, QPoint start, QPoint step, i
     return std::nullopt;
 }
 
+// Where a run of the colour that starts at start ends, stepping by step
+// along its row: the first column beyond it.
+int LineEnd(const QImage& image, QPoint start, int step, QColor color)
+{
+    int x = start.x();
+    while (x >= 0 && x < image.width() && image.pixelColor(x, start.y()) == color) {
+        x += step;
+    }
+    return x;
+}
+
+// The bounds of every pixel in the rectangle that is not the background.
+QRect InkWithin(const QImage& image, const QRect& area, QColor background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The frames of the dialog and the options inside each.
+void AddFrameRows()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("frameAlgorithm")
+        << QStringLiteral("frameAlgorithm") << QStringList{"optAlgo0", "optAlgo1", "optAlgo2"};
+    QTest::newRow("Frame1") << QStringLiteral("Frame1")
+                            << QStringList{"optPrimitive0", "optPrimitive1"};
+}
+
 } // namespace
 
 // The line data dialog's frames draw their caption on their top line, so that
@@ -42,16 +79,13 @@ private slots:
 
     void optionsLieInsideTheirFrameLines_data();
     void optionsLieInsideTheirFrameLines();
+    void captionStandsOnTheTopLine_data();
+    void captionStandsOnTheTopLine();
 };
 
 void DialogFramesTest::optionsLieInsideTheirFrameLines_data()
 {
-    QTest::addColumn<QString>("frame");
-    QTest::addColumn<QStringList>("options");
-    QTest::newRow("frameAlgorithm")
-        << QStringLiteral("frameAlgorithm") << QStringList{"optAlgo0", "optAlgo1", "optAlgo2"};
-    QTest::newRow("Frame1") << QStringLiteral("Frame1")
-                            << QStringList{"optPrimitive0", "optPrimitive1"};
+    AddFrameRows();
 }
 
 void DialogFramesTest::optionsLieInsideTheirFrameLines()
@@ -91,6 +125,64 @@ void DialogFramesTest::optionsLieInsideTheirFrameLines()
                                 .arg(place.top())));
         QVERIFY2(inside.contains(place), qPrintable(name));
     }
+    dialog.close();
+}
+
+void DialogFramesTest::captionStandsOnTheTopLine_data()
+{
+    AddFrameRows();
+}
+
+// The top line starts at the frame's left edge, runs through the middle
+// height of the caption's text, stops before the text and resumes after it.
+void DialogFramesTest::captionStandsOnTheTopLine()
+{
+    QFETCH(QString, frame);
+    QFETCH(QStringList, options);
+    RecordingSettingsView view;
+    FrmInput dialog(view, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shown = dialog.grab().toImage();
+    const QColor background = dialog.palette().color(QPalette::Window);
+
+    auto& box = Find<QGroupBox>(dialog, frame);
+    const QRect outer = box.geometry();
+    const auto topLine =
+        FirstInk(shown, QPoint(outer.right() - 4, outer.top()), {0, 1}, outer.height(), background);
+    QVERIFY(topLine);
+    const int lineY = topLine->y();
+    const QColor line = shown.pixelColor(*topLine);
+    QVERIFY2(shown.pixelColor(outer.left(), lineY) == line, "the top line misses the left edge");
+    // The line's run from the left edge, and its run to where it was found,
+    // at the right; between them it is broken.
+    const int stop = LineEnd(shown, QPoint(outer.left(), lineY), 1, line);
+    const int resume = LineEnd(shown, *topLine, -1, line) + 1;
+    QVERIFY2(stop < resume, "the top line runs through the caption");
+
+    // The caption is what the frame shows in the gap above its first option.
+    int firstOption = outer.bottom();
+    for (const QString& name : options) {
+        firstOption =
+            std::min(firstOption, Find<QRadioButton>(box, name).geometry().top() + outer.top());
+    }
+    const QRect text = InkWithin(
+        shown, QRect(QPoint(stop, outer.top()), QPoint(resume - 1, firstOption - 1)), background);
+    QVERIFY2(!text.isEmpty(), "no caption where the top line is broken");
+    QVERIFY2(stop < text.left() && text.right() < resume - 1,
+             qPrintable(QStringLiteral("the line stops at x %1 and resumes at x %2, the text "
+                                       "runs from x %3 to x %4")
+                            .arg(stop)
+                            .arg(resume)
+                            .arg(text.left())
+                            .arg(text.right())));
+    // Through the middle half of the text's height.
+    const int quarter = text.height() / 4;
+    QVERIFY2(text.top() + quarter <= lineY && lineY <= text.bottom() - quarter,
+             qPrintable(QStringLiteral("the line at y %1, the text from y %2 to y %3")
+                            .arg(lineY)
+                            .arg(text.top())
+                            .arg(text.bottom())));
     dialog.close();
 }
 

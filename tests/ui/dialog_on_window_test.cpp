@@ -10,11 +10,13 @@
 #include "ui/line_shape.h"
 #include "ui/program_style.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -44,6 +46,8 @@ private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void editsShowOnTheWindowAtOnce();
+    void minimisedDialogComesBackWhenTheWindowIsActivated();
+    void dialogAskedToMaximiseKeepsItsSizeAndPlace();
 };
 
 // Behind the open dialog the method, primitive and thickness labels and the
@@ -74,6 +78,72 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
              (QStringList{"(0,0)", "(250,100)", "15", "DDA Algorithm", "Rectangular Pen", "15"}));
     QCOMPARE(Find<PicArea>(window, "picArea").Raster().Pixels(), area);
     QVERIFY(window.findChildren<FrmInput*>().isEmpty());
+}
+
+// The dialog is modal: while it is open the main window takes no input, so a
+// dialog minimised with nothing on the desktop to bring it back from would
+// leave the program stuck. Activating the main window brings it back.
+void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QSKIP("Wayland lets no program activate its own window");
+    }
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool cameBack = false;
+    bool stayedOnScreen = false;
+    const int openings =
+        AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
+                    [&](QWidget& dialog) {
+                        dialog.activateWindow();
+                        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                        dialog.showMinimized();
+                        QTRY_VERIFY(dialog.isMinimized());
+                        // On X11 it is the window manager that minimises.
+                        stayedOnScreen =
+                            QGuiApplication::platformName() == QLatin1String("xcb") &&
+                            !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
+                        if (stayedOnScreen) {
+                            dialog.close();
+                            return;
+                        }
+                        window.activateWindow();
+                        QTRY_VERIFY(dialog.isActiveWindow() && !dialog.isMinimized());
+                        QVERIFY(dialog.isVisible());
+                        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+                        cameBack = true;
+                        dialog.close();
+                    });
+    QCOMPARE(openings, 1);
+    if (stayedOnScreen) {
+        QSKIP("no window manager here takes a minimised window off the screen");
+    }
+    QVERIFY(cameBack);
+}
+
+// The dialog's size is fixed: a maximise request, from the title bar or the
+// window manager, leaves it where and as large as it was.
+void DialogOnWindowTest::dialogAskedToMaximiseKeepsItsSizeAndPlace()
+{
+    FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool asked = false;
+    const int openings =
+        AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
+                    [&](QWidget& dialog) {
+                        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                        const QRect before = dialog.geometry();
+                        dialog.setWindowState(Qt::WindowMaximized);
+                        QTRY_VERIFY(!dialog.isMaximized());
+                        QTRY_COMPARE(dialog.geometry(), before);
+                        QCOMPARE(dialog.windowHandle()->windowStates(), Qt::WindowNoState);
+                        asked = true;
+                        dialog.close();
+                    });
+    QCOMPARE(openings, 1);
+    QVERIFY(asked);
 }
 
 } // namespace pixmora

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -103,6 +104,7 @@ private slots:
     void linesAreDrawnWhereTheLayoutPutsThem_data();
     void linesAreDrawnWhereTheLayoutPutsThem();
     void windowHasAFixedClientAreaAndOnlyACloseBox();
+    void windowAskedToMaximiseKeepsItsSizeAndPlace();
     void fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme();
     void captionsShowWholeWithALargeFont();
 
@@ -114,6 +116,7 @@ private slots:
     void cancelChangesNothing();
     void swatchesAnswerSpaceAndEnter();
     void focusedSwatchStillShowsItsColour();
+    void swatchClickedWithTheMouseShowsNoFocusMark();
     void slopeWarningIsAModalMessageBoxOwnedByTheWindow();
 
     void focusMovesThroughTheFourControlsOnly();
@@ -314,6 +317,18 @@ void FrmLineDrawTest::windowHasAFixedClientAreaAndOnlyACloseBox()
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
 }
 
+// What the desktop's title bar asks for, by a double-click or a maximise
+// button that the window did not ask for, or what the window manager asks.
+void FrmLineDrawTest::windowAskedToMaximiseKeepsItsSizeAndPlace()
+{
+    const QRect before = window_->geometry();
+    window_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!window_->isMaximized());
+    QTRY_COMPARE(window_->geometry(), before);
+    QCOMPARE(window_->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window_->centralWidget()->size(), QSize(562, 352));
+}
+
 void FrmLineDrawTest::fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme()
 {
     window_.reset();
@@ -512,6 +527,24 @@ void FrmLineDrawTest::focusedSwatchStillShowsItsColour()
             }
         }
     }
+}
+
+// The dotted focus mark is for the keyboard user; a click gives the swatch
+// the focus too, but shows no mark, whether or not a colour is chosen.
+void FrmLineDrawTest::swatchClickedWithTheMouseShowsNoFocusMark()
+{
+    if (!KeysReachTheWindow()) {
+        QSKIP("only the active window has a focused control, and this one was not made active");
+    }
+    for (const char* name : {"picBG", "picFG"}) {
+        auto* swatch = Find<QWidget>(name);
+        const QImage unfocused = swatch->grab().toImage();
+        chooser_->Answer(std::nullopt);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), swatch);
+        QCOMPARE(swatch->grab().toImage(), unfocused);
+    }
+    QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
 }
 
 void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()

@@ -1,7 +1,6 @@
-// The engine drawing into the main window's drawing area, which it reaches
-// through the raster the area owns.
+// The engine drawing into the main window's drawing area through the Surface
+// interface, every pixel a call of PicArea::PSet.
 
-#include "engine/drawing_state.h"
 #include "engine/line_draw.h"
 #include "engine/message_box.h"
 #include "surface/qt/pic_area.h"
@@ -25,13 +24,6 @@ public:
     void Show(const std::string& /*prompt*/) override { ++count; }
     int count = 0;
 };
-
-// A line in a fresh drawing state.
-void SetFreshLine(const LineSettings& line)
-{
-    modGlobals::drawingState = DrawingState{};
-    SetLine(line);
-}
 
 // Draws the current line into `area` with `ink`, and returns the number of
 // messages it raised.

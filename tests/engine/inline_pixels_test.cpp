@@ -1,6 +1,6 @@
 // The engine's two ways of setting pixels: through the Surface interface, and
-// inline, for an area that names its raster in DirectPixelAccess. Both must
-// give every line the same calls, pixels, messages and working values.
+// inline, for the in-memory raster. Both must give every line the same calls,
+// pixels, messages and working values.
 
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
@@ -72,15 +72,8 @@ template <typename Check> void ForEveryCombination(Check check)
             for (const std::int16_t lineWidth : kLineWidths) {
                 for (const char* primCode : kPrimCodes) {
                     const auto setUp = [&] {
-                        DrawingState& state = State();
-                        state = DrawingState{};
-                        state.X0 = line.x0;
-                        state.Y0 = line.y0;
-                        state.X1 = line.x1;
-                        state.Y1 = line.y1;
-                        state.LineWidth = lineWidth;
-                        state.AlgoCode = algoCode;
-                        state.PrimCode = primCode;
+                        SetFreshLine(
+                            {line.x0, line.y0, line.x1, line.y1, lineWidth, algoCode, primCode});
                     };
                     SCOPED_TRACE(line.name + " " + algoCode + " w" + std::to_string(lineWidth) +
                                  " " + primCode);
@@ -177,7 +170,7 @@ void ExpectSameOutcome(const Outcome& inlined, const Outcome& called)
 
 // The drawing procedures' inline code, for an area type that is not a
 // Surface, makes exactly the calls that reach an area through the interface.
-TEST(DirectAccessTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)
+TEST(InlinePixelsTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)
 {
     ForEveryCombination([](const auto& setUp) {
         setUp();
@@ -193,14 +186,16 @@ TEST(DirectAccessTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)
         setUp();
         Outcome inlined;
         {
-            // InitLine reports through the bound message box; the bound area
-            // must see nothing.
+            // The drawer uses only the area and message box it is given: the
+            // bound ones see nothing.
             LoggedSurface bound;
-            MessageRecorder messages;
-            const modLineDraw::Binding binding{bound, messages};
+            MessageRecorder boundMessages;
+            const modLineDraw::Binding binding{bound, boundMessages};
             CallLog log;
-            modLineDraw::LineDrawer<CallLog>(&log, &messages).DrawLine();
+            MessageRecorder messages;
+            modLineDraw::LineDrawer<CallLog>(log, messages).DrawLine();
             EXPECT_TRUE(bound.Calls().empty());
+            EXPECT_TRUE(boundMessages.Prompts().empty());
             inlined = {log.Calls(), {}, messages.Prompts(), DescribeDrawingState(State())};
         }
 
@@ -210,7 +205,7 @@ TEST(DirectAccessTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)
 
 // The in-memory area, which the engine sets inline, ends with the pixels it
 // gets when every call goes through the interface.
-TEST(DirectAccessTest, TheRasterGetsThePixelsOfTheInterface)
+TEST(InlinePixelsTest, TheRasterGetsThePixelsOfTheInterface)
 {
     RasterSurface calledRaster;
     RasterSurface inlinedRaster;
@@ -243,23 +238,16 @@ TEST(DirectAccessTest, TheRasterGetsThePixelsOfTheInterface)
     });
 }
 
-// A line by the DDA in a fresh drawing state.
-void SetFreshLine(double x0, double y0, double x1, std::int16_t y1, std::int16_t lineWidth)
-{
-    State() = DrawingState{};
-    SetLine({x0, y0, x1, y1, lineWidth, "A2"});
-}
-
 // Nothing of the area is kept from one pixel to the next on the inline path
 // either: a colour chosen between two pixels, here while the message of a
 // width of 0 is open, applies from the next pixel on.
-TEST(DirectAccessTest, AColourChosenWhileALineIsDrawnAppliesFromTheNextPixel)
+TEST(InlinePixelsTest, AColourChosenWhileALineIsDrawnAppliesFromTheNextPixel)
 {
     RasterSurface raster;
     raster.SetForeColor(kInk);
     MessageRecorder messages;
     const modLineDraw::Binding binding{raster, messages};
-    SetFreshLine(1.0, 5.0, 3.0, 5, 1);
+    SetFreshLine({1.0, 5.0, 3.0, 5, 1, "A2"});
     State().CurX = 0.0;
     State().CurY = 5;
     modLineDraw::PlotPoint();
@@ -276,89 +264,6 @@ TEST(DirectAccessTest, AColourChosenWhileALineIsDrawnAppliesFromTheNextPixel)
     EXPECT_EQ(raster.Pixel(1, 295), kLightGrey) << "the point of the message is not drawn";
     EXPECT_EQ(raster.Pixel(2, 295), kRed);
     EXPECT_EQ(raster.Pixel(3, 295), kRed);
-}
-
-// An area that shows a raster the way the main window's does: every PSet sets
-// the raster's pixel and asks for a repaint unless one is pending.
-class ShowingArea : public Surface
-{
-public:
-    float ScaleHeight() const override { return raster_.ScaleHeight(); }
-    Color ForeColor() const override { return raster_.ForeColor(); }
-    void SetForeColor(Color color) override { raster_.SetForeColor(color); }
-    void SetBackColor(Color color) override { raster_.SetBackColor(color); }
-    void PSet(float x, float y, Color color) override
-    {
-        ++psetCalls_;
-        raster_.PSet(x, y, color);
-        if (!repaintPending_) {
-            repaintPending_ = true;
-            ++repaintRequests_;
-        }
-    }
-    void Cls() override { raster_.Cls(); }
-    DirectAccess DirectPixelAccess() override { return {&raster_, &repaintPending_}; }
-
-    // What the repaint does to the flag.
-    void Repaint() { repaintPending_ = false; }
-
-    const RasterSurface& Raster() const { return raster_; }
-    int PSetCalls() const { return psetCalls_; }
-    int RepaintRequests() const { return repaintRequests_; }
-
-private:
-    RasterSurface raster_;
-    bool repaintPending_ = false;
-    int psetCalls_ = 0;
-    int repaintRequests_ = 0;
-};
-
-// The pixels a line gets on a raster through the interface.
-std::vector<Color> PixelsThroughTheInterface(Color ink)
-{
-    RasterSurface raster;
-    raster.SetForeColor(ink);
-    RecordingSurface surface{raster};
-    MessageRecorder messages;
-    const modLineDraw::Binding binding{surface, messages};
-    modLineDraw::DrawLine();
-    return raster.Pixels();
-}
-
-// Of a line's pixels only the first goes through the area's PSet, which asks
-// for the repaint; the rest are set inline while it is pending. After the
-// repaint the next pixel asks again, also in the middle of a line; a line
-// that sets no pixel asks for nothing.
-TEST(DirectAccessTest, AShownAreaAsksForARepaintAtTheFirstPixelAfterEachRepaint)
-{
-    ShowingArea area;
-    MessageRecorder messages;
-    const modLineDraw::Binding binding{area, messages};
-
-    SetFreshLine(0.0, 0.0, 399.0, 299, 15);
-    modLineDraw::DrawLine();
-    EXPECT_EQ(area.PSetCalls(), 1);
-    EXPECT_EQ(area.RepaintRequests(), 1);
-    EXPECT_TRUE(area.Raster().Pixels() == PixelsThroughTheInterface(kBlack));
-
-    modLineDraw::DrawLine();
-    EXPECT_EQ(area.PSetCalls(), 1) << "a repaint is still pending";
-
-    area.Repaint();
-    SetFreshLine(0.0, 0.0, 10.0, 10, -1);
-    modLineDraw::DrawLine();
-    EXPECT_EQ(area.PSetCalls(), 1) << "a line without pixels asks for no repaint";
-
-    SetFreshLine(0.0, 0.0, 10.0, 10, 0);
-    messages.OnShow([&area](const std::string&) {
-        area.Repaint();
-        State().LineWidth = 1;
-    });
-    area.SetForeColor(kRed);
-    modLineDraw::DrawLine();
-    EXPECT_EQ(area.PSetCalls(), 2);
-    EXPECT_EQ(area.RepaintRequests(), 2);
-    EXPECT_EQ(area.Raster().Pixel(10, 290), kRed);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "ui/fixed_placement.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace pixmora {
+
+FixedPlacement::FixedPlacement(QWidget& window) : QObject(&window), window_(window)
+{
+    window_.installEventFilter(this);
+}
+
+// The state is put back once the change has been delivered, not from inside it.
+bool FixedPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+        window_.isMaximized()) {
+        QMetaObject::invokeMethod(this, &FixedPlacement::Unmaximise, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void FixedPlacement::Unmaximise()
+{
+    if (window_.isMaximized()) {
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+    }
+}
+
+} // namespace pixmora
