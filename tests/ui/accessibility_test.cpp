@@ -48,6 +48,14 @@ QStringList Announcement(QWidget& control)
     return said;
 }
 
+// A swatch's value and description, each of which should be its colour: the
+// description is what Qt's AT-SPI bridge passes on.
+QStringList ColourTexts(QWidget& swatch)
+{
+    return {Accessible(swatch).text(QAccessible::Value),
+            Accessible(swatch).text(QAccessible::Description)};
+}
+
 // Presses the control as a screen reader does and lets the click it queues run.
 void Press(QWidget& control)
 {
@@ -218,15 +226,14 @@ void AccessibilityTest::drawingAreaIsADescribedPicture()
              qPrintable(description));
 }
 
-// Each swatch's value is its colour, also after a choice; a press opens the
-// chooser and applies its answer as a click does.
+// Each swatch's value and description are its colour, also after a choice; a
+// press opens the chooser and applies its answer as a click does.
 void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
 {
     auto& picBG = Find<QWidget>(*window_, "picBG");
     auto& picFG = Find<QWidget>(*window_, "picFG");
-    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
-             QStringLiteral("red 224, green 224, blue 224"));
-    QCOMPARE(Accessible(picFG).text(QAccessible::Value), QStringLiteral("red 0, green 0, blue 0"));
+    QCOMPARE(ColourTexts(picBG), QStringList(2, QStringLiteral("red 224, green 224, blue 224")));
+    QCOMPARE(ColourTexts(picFG), QStringList(2, QStringLiteral("red 0, green 0, blue 0")));
     QVERIFY(Accessible(picBG).actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
@@ -235,10 +242,8 @@ void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
     chooser_->Answer(RGB(200, 0, 100));
     Press(picFG);
     QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
-    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
-             QStringLiteral("red 10, green 20, blue 30"));
-    QCOMPARE(Accessible(picFG).text(QAccessible::Value),
-             QStringLiteral("red 200, green 0, blue 100"));
+    QCOMPARE(ColourTexts(picBG), QStringList(2, QStringLiteral("red 10, green 20, blue 30")));
+    QCOMPARE(ColourTexts(picFG), QStringList(2, QStringLiteral("red 200, green 0, blue 100")));
     QCOMPARE(Find<PicArea>(*window_, "picArea").Raster().Pixel(0, 0), RGB(10, 20, 30));
 }
 

@@ -214,6 +214,7 @@ SETTINGS_LABELS = (
 )
 
 MODIFY_DATA = "Modify Data"
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 
 
 def setUpModule():
@@ -227,6 +228,10 @@ class ScreenReaderTest(unittest.TestCase):
         self.program = Program(program_path)
         self.addCleanup(self.program.end)
         self.main = self.program.main_window
+
+    def listen(self, event_type, listener):
+        pyatspi.Registry.registerEventListener(listener, event_type)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, event_type)
 
     def open_modify_data(self, label_caption="(0,0)"):
         press(button(self.main, label_caption))
@@ -253,6 +258,12 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(fresh(background).description, "red 224, green 224, blue 224")
         self.assertEqual(fresh(drawing).description, "red 0, green 0, blue 0")
 
+        # A screen reader keeps what it read until the program announces a
+        # change, and then reads it anew. (The event's own data is no help: Qt
+        # 6.4 sends the object there, not the new description.)
+        announced = []
+        self.listen(DESCRIPTION_CHANGED,
+                    lambda event: announced.append((event.source.name, event.source.description)))
         press(background)
         chooser = self.program.window(pyatspi.ROLE_DIALOG, "Select Color")
         for channel, value in (("Red:", 10), ("Green:", 20), ("Blue:", 30)):
@@ -260,8 +271,9 @@ class ScreenReaderTest(unittest.TestCase):
         press(button(chooser, "OK"))
         self.program.wait_closed("Select Color")
 
-        wait_for("the new colour in the swatch's description",
-                 lambda: fresh(background).description == "red 10, green 20, blue 30")
+        wait_for("the new colour announced as the swatch's description",
+                 lambda: ("BG Color", "red 10, green 20, blue 30") in announced)
+        self.assertEqual(fresh(background).description, "red 10, green 20, blue 30")
         self.assertEqual(fresh(drawing).description, "red 0, green 0, blue 0")
 
     def test_drawing_area_is_a_picture(self):
