@@ -21,9 +21,11 @@ AccessibleSwatch::AccessibleSwatch(ColorSwatch* swatch)
 {
 }
 
+// The colour is the swatch's value, and its description too: Qt's AT-SPI
+// bridge passes a button's description on, but not its value.
 QString AccessibleSwatch::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value) {
+    if (t == QAccessible::Value || t == QAccessible::Description) {
         return ColorText(Swatch().BackColor());
     }
     return PressableAccessible::text(t);

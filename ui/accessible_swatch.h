@@ -7,8 +7,9 @@ namespace pixmora {
 class ColorSwatch;
 
 // A colour swatch as a screen reader finds it: a button named by the label
-// beside it, whose value is the colour it shows and whose press clicks it,
-// which opens the colour chooser.
+// beside it, whose value and description are the colour it shows ("red 224,
+// green 224, blue 224") and whose press clicks it, which opens the colour
+// chooser.
 class AccessibleSwatch : public PressableAccessible
 {
 public:

@@ -30,10 +30,13 @@ ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backCol
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// A screen reader keeps what it read of the swatch until told that it changed.
 void ColorSwatch::SetBackColor(Color color)
 {
     backColor_ = color;
     update();
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ColorSwatch::click()

@@ -8,8 +8,8 @@ namespace pixmora {
 
 // A colour swatch of the main window: a bordered box filled with one colour.
 // A left-button click, or Space or Enter while it has the focus, clicks it. A
-// screen reader finds it as a button (AccessibleSwatch) whose value is its
-// colour and whose press clicks it.
+// screen reader finds it as a button (AccessibleSwatch) whose value and
+// description are its colour and whose press clicks it.
 class ColorSwatch : public QFrame
 {
     Q_OBJECT

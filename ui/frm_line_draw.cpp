@@ -158,21 +158,30 @@ void FrmLineDraw::BuildFrame1()
     picFG_ = Named(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
     picFG_->setAccessibleName(QStringLiteral("FG Color"));
     NamedLine("Line3", {0, 72}, {112, 72}, frame);
-    DescriptiveLabel("Label6", "(X0, Y0)", {8, 80, 49, 17}, frame);
+    // A screen reader announces a settings label with the caption beside it,
+    // which it is labelled by.
+    QLabel* label6 = DescriptiveLabel("Label6", "(X0, Y0)", {8, 80, 49, 17}, frame);
     lblStart_ =
         Named(new SettingsLabel(QStringLiteral("(0,0)"), frame), "lblStart", {48, 80, 57, 17});
-    DescriptiveLabel("Label7", "(X1, Y1)", {8, 112, 49, 17}, frame);
+    label6->setBuddy(lblStart_);
+    QLabel* label7 = DescriptiveLabel("Label7", "(X1, Y1)", {8, 112, 49, 17}, frame);
     lblEnd_ =
         Named(new SettingsLabel(QStringLiteral("(100,100)"), frame), "lblEnd", {48, 112, 57, 17});
+    label7->setBuddy(lblEnd_);
     NamedLine("Line4", {0, 144}, {112, 144}, frame);
-    DescriptiveLabel("Label8", "Thickness:", {8, 152, 57, 17}, frame);
+    QLabel* label8 = DescriptiveLabel("Label8", "Thickness:", {8, 152, 57, 17}, frame);
     lblWidth_ = Named(new SettingsLabel(QStringLiteral("1"), frame), "lblWidth", {64, 152, 41, 17});
+    label8->setBuddy(lblWidth_);
     lineThick_ = NamedLine("lineThick", {8, 184}, {104, 184}, frame);
     NamedLine("Line5", {0, 200}, {112, 200}, frame);
+    // The method and the primitive have no caption beside them: a screen
+    // reader says what each is, in the words of the dialog's frames.
     lblAlgorithm_ = Named(new SettingsLabel(QStringLiteral("Bresenham's Algorithm"), frame),
                           "lblAlgorithm", {8, 208, 97, 33});
+    lblAlgorithm_->setAccessibleDescription(QStringLiteral("Algorithm"));
     lblThickPrim_ = Named(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
                           "lblThickPrim", {8, 248, 97, 33});
+    lblThickPrim_->setAccessibleDescription(QStringLiteral("Primitive"));
     RaiseWindowedControls(*frame);
 }
 

@@ -1,5 +1,7 @@
 #include "surface/qt/pic_area.h"
 
+#include "surface/qt/accessible_pic_area.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -45,6 +47,7 @@ PicArea::PicArea(QWidget* parent) : QWidget(parent)
     setFixedSize(RasterSurface::kWidth, RasterSurface::kHeight);
     // The raster covers every pixel of the widget, so nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    AccessiblePicArea::Use();
 }
 
 float PicArea::ScaleHeight() const

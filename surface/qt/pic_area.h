@@ -11,7 +11,7 @@ namespace pixmora {
 // the raster and calls update(), which Qt gathers into one repaint however
 // often it is called before the repaint; paintEvent only draws the raster.
 // Because the raster is kept, a drawing survives being covered or the window
-// being minimised.
+// being minimised. A screen reader finds it as a picture.
 class PicArea : public QWidget, public Surface
 {
     Q_OBJECT

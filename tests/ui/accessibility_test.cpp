@@ -35,6 +35,27 @@ QString NameOf(QWidget& control)
     return Accessible(control).text(QAccessible::Name);
 }
 
+// What a screen reader says of a control beside its name and role: the
+// captions of the labels it is labelled by, and its description.
+QStringList Announcement(QWidget& control)
+{
+    QStringList said;
+    for (const auto& relation : Accessible(control).relations(QAccessible::Label)) {
+        said << relation.first->text(QAccessible::Name).trimmed();
+    }
+    said << Accessible(control).text(QAccessible::Description).trimmed();
+    said.removeAll(QString());
+    return said;
+}
+
+// A swatch's value and description, each of which should be its colour: the
+// description is what Qt's AT-SPI bridge passes on.
+QStringList ColourTexts(QWidget& swatch)
+{
+    return {Accessible(swatch).text(QAccessible::Value),
+            Accessible(swatch).text(QAccessible::Description)};
+}
+
 // Presses the control as a screen reader does and lets the click it queues run.
 void Press(QWidget& control)
 {
@@ -62,8 +83,9 @@ bool IsControl(const QWidget& widget)
 } // namespace
 
 // What a screen reader finds in the two windows: a name for every control,
-// the colours of the swatches, the drawing area described, the settings labels
-// and swatches pressable like buttons, and the slider's value.
+// the settings labels announced with what they hold, the colours of the
+// swatches, the drawing area a described picture, the settings labels and
+// swatches pressable like buttons, and the slider's value.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -76,7 +98,9 @@ private slots:
     void everyControlHasAName();
     void namesAreCaptionsOrTheLabelsBeside_data();
     void namesAreCaptionsOrTheLabelsBeside();
-    void drawingAreaIsDescribed();
+    void settingsLabelsAreAnnouncedWithWhatTheyHold_data();
+    void settingsLabelsAreAnnouncedWithWhatTheyHold();
+    void drawingAreaIsADescribedPicture();
     void swatchesTellTheirColourAndPressLikeAClick();
     void settingsLabelsPressLikeAClick_data();
     void settingsLabelsPressLikeAClick();
@@ -167,25 +191,49 @@ void AccessibilityTest::namesAreCaptionsOrTheLabelsBeside()
     QTEST(name, "name");
 }
 
-void AccessibilityTest::drawingAreaIsDescribed()
+void AccessibilityTest::settingsLabelsAreAnnouncedWithWhatTheyHold_data()
 {
-    const QString description =
-        Accessible(Find<QWidget>(*window_, "picArea")).text(QAccessible::Description);
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("meaning");
+    const auto row = [](const char* label, const char* meaning) {
+        QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(meaning);
+    };
+    row("lblStart", "(X0, Y0)");
+    row("lblEnd", "(X1, Y1)");
+    row("lblWidth", "Thickness:");
+    row("lblAlgorithm", "Algorithm");
+    row("lblThickPrim", "Primitive");
+}
+
+// Not only "(0,0), button": also what the point is, from the caption beside it.
+void AccessibilityTest::settingsLabelsAreAnnouncedWithWhatTheyHold()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, meaning);
+    const QStringList said = Announcement(Find<QWidget>(*window_, label));
+    QVERIFY2(said.contains(meaning), qPrintable(said.join(QLatin1String(" | "))));
+}
+
+// A picture, which screen readers read, not a filler, which they pass over.
+void AccessibilityTest::drawingAreaIsADescribedPicture()
+{
+    QAccessibleInterface& area = Accessible(Find<QWidget>(*window_, "picArea"));
+    QCOMPARE(area.role(), QAccessible::Graphic);
+    const QString description = area.text(QAccessible::Description);
     QVERIFY2(description.contains(QLatin1String("400")) &&
                  description.contains(QLatin1String("300")) &&
                  description.contains(QLatin1String("(0,0)")),
              qPrintable(description));
 }
 
-// Each swatch's value is its colour, also after a choice; a press opens the
-// chooser and applies its answer as a click does.
+// Each swatch's value and description are its colour, also after a choice; a
+// press opens the chooser and applies its answer as a click does.
 void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
 {
     auto& picBG = Find<QWidget>(*window_, "picBG");
     auto& picFG = Find<QWidget>(*window_, "picFG");
-    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
-             QStringLiteral("red 224, green 224, blue 224"));
-    QCOMPARE(Accessible(picFG).text(QAccessible::Value), QStringLiteral("red 0, green 0, blue 0"));
+    QCOMPARE(ColourTexts(picBG), QStringList(2, QStringLiteral("red 224, green 224, blue 224")));
+    QCOMPARE(ColourTexts(picFG), QStringList(2, QStringLiteral("red 0, green 0, blue 0")));
     QVERIFY(Accessible(picBG).actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
@@ -194,10 +242,8 @@ void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
     chooser_->Answer(RGB(200, 0, 100));
     Press(picFG);
     QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
-    QCOMPARE(Accessible(picBG).text(QAccessible::Value),
-             QStringLiteral("red 10, green 20, blue 30"));
-    QCOMPARE(Accessible(picFG).text(QAccessible::Value),
-             QStringLiteral("red 200, green 0, blue 100"));
+    QCOMPARE(ColourTexts(picBG), QStringList(2, QStringLiteral("red 10, green 20, blue 30")));
+    QCOMPARE(ColourTexts(picFG), QStringList(2, QStringLiteral("red 200, green 0, blue 100")));
     QCOMPARE(Find<PicArea>(*window_, "picArea").Raster().Pixel(0, 0), RGB(10, 20, 30));
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs screen_reader_test.py on PROGRAM as a screen reader user's desktop would
+# run it: on an X server, with a session bus and at-spi2-core's accessibility
+# bus, all of the run's own, so that runs side by side do not meet.
+#   screen_reader_test.sh PROGRAM [unittest options]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# pyatspi comes from Debian's python3-pyatspi, which only Debian's own
+# interpreter finds (not one that PATH may put first).
+python=/usr/bin/python3
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v dbus-run-session >/dev/null || missing+=(dbus-daemon)
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=(at-spi2-core)
+"$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+if ((${#missing[@]} > 0)); then
+    echo "screen_reader_test: needs the Debian packages: ${missing[*]}" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+finish() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# The server picks a free display number itself and writes it once it takes
+# connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((tries = 0; tries < 300; ++tries)); do
+    [[ -s "$work/display" ]] && break
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+if [[ ! -s "$work/display" ]]; then
+    echo "screen_reader_test: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+
+# A runtime directory of the run's own for the accessibility bus's socket, and
+# settings kept in memory, so that nothing of the user's is read or written.
+# Only the program is given the display: the buses and the screen reader's side
+# keep off it, so the program's accessibility is switched on by the session
+# bus's switch alone, as a screen reader switches it, and nothing of them is
+# left on the display when it stops.
+mkdir -m 0700 "$work/runtime"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory \
+    dbus-run-session -- "$python" "$here/screen_reader_test.py" ":$(head -n 1 "$work/display")" "$@"
