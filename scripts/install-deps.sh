@@ -24,6 +24,9 @@ test_packages=(
     clang libclang-rt-dev
     clang-format clang-tidy
     xvfb xauth weston
+    # What a screen reader gets, read over the accessibility bus of a private
+    # session bus (tests/ui/screen_reader_test.sh).
+    python3-pyatspi at-spi2-core dbus-daemon
     # The start-up benchmark finds the window icon as an installed program
     # does: through the icon theme.
     hicolor-icon-theme
