@@ -150,10 +150,10 @@ void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, Mai
     for (const WorstDraw& worst : kWorstDraws) {
         table.Add({worst.name, "latency_ms", worst.name, "ms", Figure::TargetKind::RatioAtMost,
                    kWorstDrawRatio});
-        ApplyRunLength(benchmark::RegisterBenchmark(worst.name.c_str(), MeasureDrawLatency,
+        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(worst.name), MeasureDrawLatency,
                                                     std::ref(start), worst.line),
                        options, length);
-        ApplyRunLength(benchmark::RegisterBenchmark(FloorOf(worst.name).c_str(),
+        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(FloorOf(worst.name)),
                                                     MeasureEngineAndRepaint, std::ref(start),
                                                     worst.line),
                        options, length);

@@ -152,7 +152,9 @@ void DialogFramesTest::captionStandsOnTheTopLine()
     const QRect outer = box.geometry();
     const auto topLine =
         FirstInk(shown, QPoint(outer.right() - 4, outer.top()), {0, 1}, outer.height(), background);
-    QVERIFY(topLine);
+    if (!topLine) {
+        QFAIL(qPrintable(frame + QStringLiteral(": the top line was not found")));
+    }
     const int lineY = topLine->y();
     const QColor line = shown.pixelColor(*topLine);
     QVERIFY2(shown.pixelColor(outer.left(), lineY) == line, "the top line misses the left edge");
