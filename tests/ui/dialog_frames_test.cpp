@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace pixmora {
@@ -74,14 +75,37 @@ class DialogFramesTest : public QObject
 
 private slots:
     void initTestCase() { UseProgramStyle(); }
-    void init() { SetDefaults(); }
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup();
 
     void optionsLieInsideTheirFrameLines_data();
     void optionsLieInsideTheirFrameLines();
     void captionStandsOnTheTopLine_data();
     void captionStandsOnTheTopLine();
+
+private:
+    // The dialog on screen, and what it shows, for each test.
+    RecordingSettingsView view_;
+    std::unique_ptr<FrmInput> dialog_;
+    QImage shown_;
+    QColor background_;
 };
+
+void DialogFramesTest::init()
+{
+    SetDefaults();
+    dialog_ = std::make_unique<FrmInput>(view_, nullptr);
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+    shown_ = dialog_->grab().toImage();
+    background_ = dialog_->palette().color(QPalette::Window);
+}
+
+void DialogFramesTest::cleanup()
+{
+    dialog_.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
 
 void DialogFramesTest::optionsLieInsideTheirFrameLines_data()
 {
@@ -92,25 +116,18 @@ void DialogFramesTest::optionsLieInsideTheirFrameLines()
 {
     QFETCH(QString, frame);
     QFETCH(QStringList, options);
-    RecordingSettingsView view;
-    FrmInput dialog(view, nullptr);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QImage shown = dialog.grab().toImage();
-    const QColor background = dialog.palette().color(QPalette::Window);
-
-    auto& box = Find<QGroupBox>(dialog, frame);
+    auto& box = Find<QGroupBox>(*dialog_, frame);
     const QRect outer = box.geometry();
     // Each line is looked for from the frame's edge inwards, across the
     // frame's right part and its lower rows, away from the caption.
     const QPoint top = QPoint(outer.right() - 4, outer.top());
     const QPoint middle = QPoint(outer.left(), outer.bottom() - 4);
-    const auto topLine = FirstInk(shown, top, {0, 1}, outer.height(), background);
+    const auto topLine = FirstInk(shown_, top, {0, 1}, outer.height(), background_);
     const auto bottomLine =
-        FirstInk(shown, QPoint(top.x(), outer.bottom()), {0, -1}, outer.height(), background);
-    const auto leftLine = FirstInk(shown, middle, {1, 0}, outer.width(), background);
+        FirstInk(shown_, QPoint(top.x(), outer.bottom()), {0, -1}, outer.height(), background_);
+    const auto leftLine = FirstInk(shown_, middle, {1, 0}, outer.width(), background_);
     const auto rightLine =
-        FirstInk(shown, QPoint(outer.right(), middle.y()), {-1, 0}, outer.width(), background);
+        FirstInk(shown_, QPoint(outer.right(), middle.y()), {-1, 0}, outer.width(), background_);
     if (!topLine || !bottomLine || !leftLine || !rightLine) {
         QFAIL(qPrintable(frame + QStringLiteral(": a frame line was not found")));
     }
@@ -127,7 +144,6 @@ void DialogFramesTest::optionsLieInsideTheirFrameLines()
                                 .arg(place.top())));
         QVERIFY2(inside.contains(place), qPrintable(name));
     }
-    dialog.close();
 }
 
 void DialogFramesTest::captionStandsOnTheTopLine_data()
@@ -141,27 +157,20 @@ void DialogFramesTest::captionStandsOnTheTopLine()
 {
     QFETCH(QString, frame);
     QFETCH(QStringList, options);
-    RecordingSettingsView view;
-    FrmInput dialog(view, nullptr);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QImage shown = dialog.grab().toImage();
-    const QColor background = dialog.palette().color(QPalette::Window);
-
-    auto& box = Find<QGroupBox>(dialog, frame);
+    auto& box = Find<QGroupBox>(*dialog_, frame);
     const QRect outer = box.geometry();
-    const auto topLine =
-        FirstInk(shown, QPoint(outer.right() - 4, outer.top()), {0, 1}, outer.height(), background);
+    const auto topLine = FirstInk(shown_, QPoint(outer.right() - 4, outer.top()), {0, 1},
+                                  outer.height(), background_);
     if (!topLine) {
         QFAIL(qPrintable(frame + QStringLiteral(": the top line was not found")));
     }
     const int lineY = topLine->y();
-    const QColor line = shown.pixelColor(*topLine);
-    QVERIFY2(shown.pixelColor(outer.left(), lineY) == line, "the top line misses the left edge");
+    const QColor line = shown_.pixelColor(*topLine);
+    QVERIFY2(shown_.pixelColor(outer.left(), lineY) == line, "the top line misses the left edge");
     // The line's run from the left edge, and its run to where it was found,
     // at the right; between them it is broken.
-    const int stop = LineEnd(shown, QPoint(outer.left(), lineY), 1, line);
-    const int resume = LineEnd(shown, *topLine, -1, line) + 1;
+    const int stop = LineEnd(shown_, QPoint(outer.left(), lineY), 1, line);
+    const int resume = LineEnd(shown_, *topLine, -1, line) + 1;
     QVERIFY2(stop < resume, "the top line runs through the caption");
 
     // The caption is what the frame shows in the gap above its first option.
@@ -171,7 +180,7 @@ void DialogFramesTest::captionStandsOnTheTopLine()
             std::min(firstOption, Find<QRadioButton>(box, name).geometry().top() + outer.top());
     }
     const QRect text = InkWithin(
-        shown, QRect(QPoint(stop, outer.top()), QPoint(resume - 1, firstOption - 1)), background);
+        shown_, QRect(QPoint(stop, outer.top()), QPoint(resume - 1, firstOption - 1)), background_);
     QVERIFY2(!text.isEmpty(), "no caption where the top line is broken");
     QVERIFY2(stop < text.left() && text.right() < resume - 1,
              qPrintable(QStringLiteral("the line stops at x %1 and resumes at x %2, the text "
@@ -187,7 +196,6 @@ void DialogFramesTest::captionStandsOnTheTopLine()
                             .arg(lineY)
                             .arg(text.top())
                             .arg(text.bottom())));
-    dialog.close();
 }
 
 } // namespace pixmora
