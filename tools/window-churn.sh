@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Counts how often closing the program's windows aborts on Wayland: runs
 # pixmora_window_churn on a headless weston of its own until TOTAL windows
-# have closed, starting it anew after each abort, and prints the closes and
-# the aborts.
+# have closed, starting it anew after each abort, and prints the closes, the
+# aborts and the runs that hung.
 #
 #   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
 #
@@ -50,23 +50,28 @@ fi
 
 closed=0
 aborts=0
+hangs=0
 while ((closed < total)); do
     count=$((total - closed < per_run ? total - closed : per_run))
     status=0
+    # A run that stops moving is ended, and counted apart.
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-        QT_IM_MODULE=compose "$churn" "$kind" "$count" >"$runtime/count" 2>"$runtime/errors" ||
-        status=$?
+        QT_IM_MODULE=compose timeout $((count + 60)) "$churn" "$kind" "$count" \
+        >"$runtime/count" 2>"$runtime/errors" || status=$?
     reached=$(tail -n 1 "$runtime/count")
     reached=${reached:-0}
     closed=$((closed + reached))
-    if ((status != 0)); then
+    if ((status == 124)); then
+        hangs=$((hangs + 1))
+        echo "hang after $reached closes in this run" >&2
+    elif ((status != 0)); then
         aborts=$((aborts + 1))
         echo "abort (status $status) after $reached closes in this run:" >&2
         grep -m 3 -E 'Assertion|ERROR|error' "$runtime/errors" >&2 || tail -n 3 "$runtime/errors" >&2
-        # An abort before the first close would never end the count.
-        if ((reached == 0)); then
-            closed=$((closed + 1))
-        fi
+    fi
+    # A run that ends before its first close would never end the count.
+    if ((status != 0 && reached == 0)); then
+        closed=$((closed + 1))
     fi
 done
-echo "$kind: $aborts aborts in $closed closes"
+echo "$kind: $aborts aborts and $hangs hangs in $closed closes"
