@@ -14,11 +14,12 @@ namespace pixmora {
 // Qt 6.4 (Debian 12) hiding or destroying the window drops the request
 // without a lock, so an answer arriving at that moment is freed twice and the
 // program aborts in libwayland ("wl_proxy_unref: Assertion `proxy->refcount
-// > 0' failed"). Once the answer is in, nothing is left to race for. The
-// first update Qt grants the window comes after it, a frame or two later:
-// the window is hidden then, or after a short while if the compositor has
-// stopped answering. Off Wayland, and for a window not shown, hiding is
-// immediate.
+// > 0' failed"), or the thread goes on with a window already deleted. Once
+// the answer is in and the thread has let go of the window, nothing is left
+// to race for. The first update Qt grants the window comes after the answer,
+// a frame or two later: the window is hidden then, or after a short while if
+// the compositor has stopped answering. Off Wayland, and for a window not
+// shown, hiding is immediate.
 class LastFrameHide : public QObject
 {
     Q_OBJECT
