@@ -115,6 +115,5 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     UseProgramStyle();
-    return arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count)
-                                                    : ChurnDialogs(count);
+    return arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count) : ChurnDialogs(count);
 }
