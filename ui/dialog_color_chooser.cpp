@@ -1,18 +1,21 @@
 #include "ui/dialog_color_chooser.h"
 
 #include "ui/color_conversion.h"
+#include "ui/settled_window.h"
 
 #include <QColorDialog>
 
 namespace pixmora {
 
+// The system's colour dialog, as QColorDialog::getColor opens it, but one
+// that closes safely on Wayland.
 std::optional<Color> DialogColorChooser::ShowColor(Color current, QWidget& owner)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(current), &owner);
-    if (!chosen.isValid()) {
+    SettledWindow<QColorDialog> dialog(ToQColor(current), &owner);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
         return std::nullopt;
     }
-    return FromQColor(chosen);
+    return FromQColor(dialog.selectedColor());
 }
 
 } // namespace pixmora

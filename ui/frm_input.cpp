@@ -109,8 +109,9 @@ template <typename Handler> void SetBoxText(QLineEdit& box, const QString& text,
 } // namespace
 
 FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : SettledWindow<QDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint),
       view_(view)
 {
     setObjectName(QStringLiteral("frmInput"));

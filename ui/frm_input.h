@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settled_window.h"
+
 #include <QDialog>
 #include <array>
 
@@ -20,7 +22,7 @@ class LineSettingsView;
 // rewrites the two point labels; the close box and Escape close it keeping
 // every edit. The main window creates one for each opening and shows it
 // modally; it is destroyed when it closes.
-class FrmInput : public QDialog
+class FrmInput : public SettledWindow<QDialog>
 {
     Q_OBJECT
 

@@ -66,7 +66,7 @@ void RaiseWindowedControls(QWidget& container)
 } // namespace
 
 FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
-    : QMainWindow(parent), cdInput_(std::move(cdInput))
+    : SettledWindow<QMainWindow>(parent), cdInput_(std::move(cdInput))
 {
     setObjectName(QStringLiteral("frmLineDraw"));
     setWindowTitle(QStringLiteral("Pixmora"));

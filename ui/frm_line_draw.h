@@ -5,6 +5,7 @@
 #include "ui/color_chooser.h"
 #include "ui/line_settings_view.h"
 #include "ui/modal_message_box.h"
+#include "ui/settled_window.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -22,7 +23,7 @@ class SettingsLabel;
 // current line settings and the two colours, the Draw button and the menu bar.
 // It keeps no data of its own: the settings live in the drawing state, the
 // colours in the drawing area. Its handlers only pass the user's actions on.
-class FrmLineDraw : public QMainWindow, public LineSettingsView
+class FrmLineDraw : public SettledWindow<QMainWindow>, public LineSettingsView
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "ui/modal_message_box.h"
 
+#include "ui/settled_window.h"
+
 #include <QMessageBox>
 
 namespace pixmora {
@@ -10,7 +12,8 @@ void ModalMessageBox::Show(const std::string& prompt)
     QString text = QString::fromStdString(prompt);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pixmora"), text, QMessageBox::Ok, &owner_);
+    SettledWindow<QMessageBox> box(QMessageBox::NoIcon, QStringLiteral("Pixmora"), text,
+                                   QMessageBox::Ok, &owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

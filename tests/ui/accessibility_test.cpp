@@ -1,6 +1,7 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
@@ -124,7 +125,7 @@ void AccessibilityTest::init()
 
 void AccessibilityTest::cleanup()
 {
-    window_.reset();
+    HideAndDelete(window_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QWindow>
 #include <QtTest>
@@ -57,6 +58,8 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 {
     FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
+    // Hidden before it is deleted, as the program ends it (HideAndDelete).
+    const auto hideAtEnd = qScopeGuard([&] { window.hide(); });
     const std::vector<Color> area = Find<PicArea>(window, "picArea").Raster().Pixels();
 
     QStringList whileOpen;

@@ -2,6 +2,7 @@
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
@@ -9,6 +10,7 @@
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
+#include "ui/settled_window.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -160,7 +162,7 @@ private:
     Opening Open(const std::function<void(FrmInput&)>& steps);
 
     RecordingSettingsView view_;
-    std::unique_ptr<QWidget> owner_;
+    std::unique_ptr<SettledWindow<QWidget>> owner_;
 };
 
 void FrmInputTest::initTestCase()
@@ -172,7 +174,7 @@ void FrmInputTest::init()
 {
     SetDefaults();
     view_ = RecordingSettingsView();
-    owner_ = std::make_unique<QWidget>();
+    owner_ = std::make_unique<SettledWindow<QWidget>>();
     owner_->setObjectName(QStringLiteral("owner"));
     owner_->setGeometry(160, 178, 562, 352);
     owner_->show();
@@ -180,7 +182,7 @@ void FrmInputTest::init()
 
 void FrmInputTest::cleanup()
 {
-    owner_.reset();
+    HideAndDelete(owner_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/line_draw.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_chooser.h"
@@ -158,7 +159,7 @@ void FrmLineDrawTest::init()
 
 void FrmLineDrawTest::cleanup()
 {
-    window_.reset();
+    HideAndDelete(window_);
     chooser_ = nullptr;
     QApplication::setFont(desktopFont_);
     QApplication::setPalette(desktopPalette_);
@@ -168,7 +169,7 @@ void FrmLineDrawTest::cleanup()
 
 void FrmLineDrawTest::OpenWindow()
 {
-    window_.reset();
+    HideAndDelete(window_);
     auto chooser = std::make_unique<ScriptedColorChooser>();
     chooser_ = chooser.get();
     window_ = std::make_unique<FrmLineDraw>(std::move(chooser));
@@ -222,7 +223,7 @@ void FrmLineDrawTest::startsWithTheLayoutCaptionsAndAnEmptyArea()
 
 void FrmLineDrawTest::loadSetsTheDefaults()
 {
-    window_.reset();
+    HideAndDelete(window_);
     DrawingState& state = modGlobals::drawingState;
     state.X0 = std::string("x");
     state.Y1 = -7;
@@ -332,7 +333,7 @@ void FrmLineDrawTest::windowAskedToMaximiseKeepsItsSizeAndPlace()
 
 void FrmLineDrawTest::fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme()
 {
-    window_.reset();
+    HideAndDelete(window_);
     QPalette dark = QApplication::palette();
     dark.setColor(QPalette::Window, QColor(40, 40, 40));
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
@@ -357,7 +358,7 @@ void FrmLineDrawTest::fixedWhiteBackgroundsKeepBlackTextUnderADarkTheme()
 
 void FrmLineDrawTest::captionsShowWholeWithALargeFont()
 {
-    window_.reset();
+    HideAndDelete(window_);
     QFont large = QApplication::font();
     large.setPointSize(20);
     QApplication::setFont(large);

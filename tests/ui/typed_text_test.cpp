@@ -2,6 +2,7 @@
 #include "surface/qt/pic_area.h"
 #include "tests/support/expected_prompts.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
@@ -54,7 +55,7 @@ void TypedTextTest::init()
 
 void TypedTextTest::cleanup()
 {
-    window_.reset();
+    HideAndDelete(window_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

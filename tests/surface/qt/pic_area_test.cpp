@@ -1,8 +1,10 @@
 #include "surface/qt/pic_area.h"
 #include "tests/support/paint_counter.h"
 #include "ui/color_conversion.h"
+#include "ui/settled_window.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 #include <set>
 
@@ -76,8 +78,11 @@ void PicAreaTest::showsEachPixelAsACrispBlock()
 // after that repaint, also while the area was hidden, asks for the next one.
 void PicAreaTest::changesAfterARepaintAskForAnother()
 {
-    PicArea picArea;
+    // Shown on its own, and hidden before it is deleted, as the program's
+    // windows are (HideAndDelete).
+    SettledWindow<PicArea> picArea;
     picArea.show();
+    const auto hideAtEnd = qScopeGuard([&] { picArea.hide(); });
     QVERIFY(QTest::qWaitForWindowExposed(&picArea));
     PaintCounter counter;
     picArea.installEventFilter(&counter);
