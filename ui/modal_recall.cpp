@@ -1,7 +1,11 @@
 #include "ui/modal_recall.h"
 
+#include "ui/last_frame_hide.h"
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,7 +13,7 @@ namespace pixmora {
 
 namespace {
 
-void BringBack(QWidget& modal)
+void ShowNormalAndActive(QWidget& modal)
 {
     modal.showNormal();
     modal.raise();
@@ -26,7 +30,8 @@ ModalRecall::ModalRecall(QWidget& blocked) : QObject(&blocked), blocked_(blocked
 void ModalRecall::FocusWindowChanged(QWindow* active)
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (active == nullptr || modal == nullptr || modal == &blocked_ || !modal->isVisible()) {
+    if (remapping_ || active == nullptr || modal == nullptr || modal == &blocked_ ||
+        !modal->isVisible()) {
         return;
     }
     // On X11 Qt hands the blocked window's activation on to the modal window
@@ -36,6 +41,39 @@ void ModalRecall::FocusWindowChanged(QWindow* active)
     if (blockedActivated || minimisedModalActivated) {
         BringBack(*modal);
     }
+}
+
+void ModalRecall::BringBack(QWidget& modal)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Up to Qt 6.4 (Debian 12) the title bar Qt draws itself on Wayland
+    // minimises its window without telling Qt, which still counts it normal,
+    // and Wayland lets no program take a minimised window back: GNOME hands
+    // the activation to the blocked window at once and leaves the modal one
+    // out of reach. Shown afresh, a window comes back normal, on top and
+    // active. It is remapped once the activation has been dealt with.
+    if (!modal.isMinimized()) {
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(&modal)] {
+            if (window != nullptr && window == QApplication::activeModalWidget() &&
+                window->isVisible()) {
+                Remap(*window);
+            }
+        });
+        return;
+    }
+#endif
+    ShowNormalAndActive(modal);
+}
+
+// Hidden and shown through its QWindow, a dialog's exec() goes on up to Qt
+// 6.4: only hiding the dialog itself ends it (later Qt ends it either way).
+void ModalRecall::Remap(QWidget& modal)
+{
+    remapping_ = true;
+    LastFrameHide(modal).Run([&modal] { modal.windowHandle()->hide(); });
+    modal.windowHandle()->show();
+    remapping_ = false;
+    ShowNormalAndActive(modal);
 }
 
 } // namespace pixmora

@@ -21,8 +21,13 @@ public:
 
 private:
     void FocusWindowChanged(QWindow* active);
+    void BringBack(QWidget& modal);
+    void Remap(QWidget& modal);
 
     QWidget& blocked_;
+    // While the modal window is hidden and shown again: the activations that
+    // brings are its own.
+    bool remapping_ = false;
 };
 
 } // namespace pixmora
