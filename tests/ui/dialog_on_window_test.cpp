@@ -47,6 +47,7 @@ private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void editsShowOnTheWindowAtOnce();
+    void minimisedDialogComesBackWhenTheWindowIsActivated_data();
     void minimisedDialogComesBackWhenTheWindowIsActivated();
     void dialogAskedToMaximiseKeepsItsSizeAndPlace();
 };
@@ -85,14 +86,27 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 
 // The dialog is modal: while it is open the main window takes no input, so a
 // dialog minimised with nothing on the desktop to bring it back from would
-// leave the program stuck. Activating the main window brings it back.
+// leave the program stuck. Activating the main window brings it back, and it
+// goes on working: whether Qt minimised it, or the title bar Qt 6.4 draws on
+// Wayland did so behind Qt's back (Qt still counts it normal, and GNOME hands
+// the activation to the main window at once), where it is shown afresh.
+void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated_data()
+{
+    QTest::addColumn<bool>("byQt");
+    QTest::newRow("minimised by Qt") << true;
+    QTest::newRow("minimised behind Qt's back") << false;
+}
+
 void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
 {
+    QFETCH(const bool, byQt);
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         QSKIP("Wayland lets no program activate its own window");
     }
     FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
+    // Hidden before it is deleted, as the program ends it (HideAndDelete).
+    const auto hideAtEnd = qScopeGuard([&] { window.hide(); });
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool cameBack = false;
     bool stayedOnScreen = false;
@@ -101,30 +115,39 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
         [&](QWidget& dialog) {
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            dialog.showMinimized();
-            // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-            // inside the macro, which -Wconversion reports here.
-            QVERIFY(QTest::qWaitFor([&] { return dialog.isMinimized(); }));
-            // On X11 it is the window manager that minimises.
-            stayedOnScreen = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                             !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
-            if (stayedOnScreen) {
-                dialog.close();
-                return;
+            if (byQt) {
+                dialog.showMinimized();
+                // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+                // inside the macro, which -Wconversion reports here.
+                QVERIFY(QTest::qWaitFor([&] { return dialog.isMinimized(); }));
+                // On X11 it is the window manager that minimises.
+                stayedOnScreen =
+                    QGuiApplication::platformName() == QLatin1String("xcb") &&
+                    !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
+                if (stayedOnScreen) {
+                    dialog.close();
+                    return;
+                }
             }
             window.activateWindow();
-            QVERIFY(
-                QTest::qWaitFor([&] { return dialog.isActiveWindow() && !dialog.isMinimized(); }));
+            QVERIFY(QTest::qWaitFor([&] {
+                return dialog.isActiveWindow() && !dialog.isMinimized() &&
+                       dialog.windowHandle()->isExposed();
+            }));
             QVERIFY(dialog.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &dialog);
-            cameBack = true;
-            dialog.close();
+            // Still the same dialog in the same loop: its edits and "Done" work.
+            Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"));
+            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+            cameBack = !dialog.isVisible();
         });
     QCOMPARE(openings, 1);
     if (stayedOnScreen) {
         QSKIP("no window manager here takes a minimised window off the screen");
     }
     QVERIFY(cameBack);
+    QCOMPARE(Find<QLabel>(window, "lblEnd").text(), QStringLiteral("(250,100)"));
+    QVERIFY(window.findChildren<FrmInput*>().isEmpty());
 }
 
 // The dialog's size is fixed: a maximise request, from the title bar or the
