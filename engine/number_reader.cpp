@@ -2,10 +2,9 @@
 
 #include "engine/rounding.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
-#include <string>
+#include <system_error>
 
 namespace pixmora {
 namespace {
@@ -70,26 +69,69 @@ std::string_view MatchNumber(std::string_view text)
     return pos == number.size() ? number : std::string_view{};
 }
 
-locale_t CLocale()
+// The power of ten of the number's first significant digit, given its digits
+// and exponent as MatchNumber accepts them, saturated far beyond the range
+// of a double; only its sign is read, to tell overflow from underflow.
+long long LeadingPowerOfTen(std::string_view number)
 {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
+    constexpr long long saturated = 1'000'000'000;
+    std::size_t pos = number.front() == '-' ? 1 : 0;
+    const std::size_t integerEnd = SkipDigits(number, pos);
+    long long power = -1;
+    bool significant = false;
+    for (; pos < integerEnd; ++pos) {
+        significant = significant || number[pos] != '0';
+        if (significant && power < saturated) {
+            ++power;
+        }
+    }
+    if (!significant && pos < number.size() && number[pos] == '.') {
+        for (++pos; pos < number.size() && number[pos] == '0'; ++pos) {
+            if (power > -saturated) {
+                --power;
+            }
+        }
+    }
+    const std::size_t exponentMark = number.find_first_of("eE");
+    if (exponentMark == std::string_view::npos) {
+        return power;
+    }
+    std::size_t digit = exponentMark + 1;
+    const bool negative = number[digit] == '-';
+    if (number[digit] == '+' || negative) {
+        ++digit;
+    }
+    long long exponent = 0;
+    for (; digit < number.size() && exponent < saturated; ++digit) {
+        exponent = exponent * 10 + (number[digit] - '0');
+    }
+    return power + (negative ? -exponent : exponent);
 }
 
 } // namespace
 
 std::optional<double> ReadDecimalNumber(std::string_view text)
 {
-    const std::string_view number = MatchNumber(text);
+    std::string_view number = MatchNumber(text);
     if (number.empty()) {
         return std::nullopt;
     }
-    // The text has been checked against the rule, so the C library's correctly
-    // rounded conversion sees only plain decimal numbers; the C locale keeps
-    // '.' as the decimal point.
-    const std::string terminated(number);
-    const double value = strtod_l(terminated.c_str(), nullptr, CLocale());
-    if (std::isinf(value)) {
+    // The text has been checked against the rule, so the standard library's
+    // correctly rounded, locale-independent conversion sees only plain decimal
+    // numbers. It takes no '+' sign.
+    if (number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double, or so small that it rounds to zero.
+        if (LeadingPowerOfTen(number) > 0) {
+            return std::nullopt;
+        }
+        return number.front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc{} || end != number.data() + number.size() || std::isinf(value)) {
         return std::nullopt;
     }
     return value;
