@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QStringList>
@@ -13,6 +14,11 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace pixmora {
 namespace {
@@ -84,6 +90,26 @@ bool AsksForTextOnly(QCommandLineParser& parser, int argc, char* argv[])
            (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
 }
 
+// Tells the user what is wrong with the command line where the parser tells
+// its own complaints: on the error stream, or on Windows, where a desktop
+// program has no console of its own, in a message box, unless the program
+// shares a console it was started from.
+void ReportUsageError(const QString& text)
+{
+#ifdef Q_OS_WIN
+    const HWND console = GetConsoleWindow();
+    DWORD consoleProcess = 0;
+    if (console == nullptr || GetWindowThreadProcessId(console, &consoleProcess) == 0 ||
+        consoleProcess == GetCurrentProcessId()) {
+        const std::wstring title = QCoreApplication::applicationName().toStdWString();
+        MessageBoxW(nullptr, text.toStdWString().c_str(), title.c_str(),
+                    MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+        return;
+    }
+#endif
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
 // The program takes no arguments besides its options.
 bool HasStrayArguments(const QCommandLineParser& parser)
 {
@@ -92,9 +118,8 @@ bool HasStrayArguments(const QCommandLineParser& parser)
         return false;
     }
     // Worded like the parser's own complaint about an unknown option.
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
-                 qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(stray.first()));
+    ReportUsageError(QStringLiteral("%1: Unexpected argument '%2'.")
+                         .arg(QCoreApplication::applicationName(), stray.first()));
     return true;
 }
 
@@ -110,6 +135,19 @@ int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
     return EXIT_FAILURE;
 }
 
+#ifdef Q_OS_WIN
+// Windows has no icon theme: the program's own pictures of its icon, one for
+// each size Windows shows.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/pixmora/icons"));
+    for (const QString& picture : pictures.entryList(QDir::Files)) {
+        icon.addFile(pictures.filePath(picture));
+    }
+    return icon;
+}
+#else
 // The installed icon, from the icon theme; where the theme has none (the
 // program run from the build tree), the program's own copy of it, which is
 // read only then.
@@ -121,6 +159,7 @@ QIcon WindowIcon()
     }
     return QIcon(QStringLiteral(":/pixmora/" PIXMORA_APP_ID ".svg"));
 }
+#endif
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #   install-deps.sh run      what building and starting the program needs
 #   install-deps.sh package  that, and what building the Debian package needs
 #   install-deps.sh test     that, and what the checks, tests, fuzzers and benchmarks need
+#   install-deps.sh windows  what building the Windows program, its zip and its
+#                            installer needs, and testing them under Wine
 # Works on Debian 12 and 13; uses sudo when not run as root.
 set -euo pipefail
 
@@ -39,11 +41,26 @@ package_packages=(dpkg-dev file)
 # mmdebstrap mounts the package into its root with mount.
 package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount)
 
+# Qt for Windows is built from Debian's qt6-base source (dpkg-source) with
+# the MinGW-w64 compilers and this release's own Qt tools (moc, rcc, uic);
+# Qt 6.4's header generator is a Perl script. The icon is made from its SVG
+# file (rsvg-convert, icotool), the installer with NSIS. Under Wine, on a
+# headless X display, run the tests, built against GoogleTest's sources; the
+# window checks find the window and press keys with xdotool and read the
+# screen with xwd and netpbm.
+windows_packages=(
+    cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools
+    g++-mingw-w64-x86-64-posix
+    librsvg2-bin icoutils nsis zip
+    wine wine64 fonts-wine xvfb xauth xdotool x11-apps netpbm unzip python3 googletest
+)
+
 case "$profile" in
     run) wanted=("${run_packages[@]}") ;;
     package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test|windows]" >&2; exit 2 ;;
 esac
 if [[ "$profile" == test ]]; then
     wanted+=("${package_packages[@]}" "${package_check_packages[@]}")

@@ -81,6 +81,9 @@ void ProgramStartTest::windowShowsTheProgramsOwnIconWhenTheThemeHasNone()
 
 void ProgramStartTest::installedThemeIconComesFirst()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no icon theme");
+#endif
     QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("installed")), true));
     const auto window = BuildMainWindow();
 

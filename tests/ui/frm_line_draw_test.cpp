@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 using namespace pixmora;
@@ -33,9 +34,10 @@ namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
-constexpr long kAreaPixels = long{RasterSurface::kWidth} * RasterSurface::kHeight;
+constexpr std::ptrdiff_t kAreaPixels =
+    std::ptrdiff_t{RasterSurface::kWidth} * RasterSurface::kHeight;
 
-long CountOf(const RasterSurface& raster, Color color)
+std::ptrdiff_t CountOf(const RasterSurface& raster, Color color)
 {
     return std::count(raster.Pixels().begin(), raster.Pixels().end(), color);
 }
