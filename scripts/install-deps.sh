@@ -44,15 +44,15 @@ package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-
 # Qt for Windows is built from Debian's qt6-base source (dpkg-source) with
 # the MinGW-w64 compilers and this release's own Qt tools (moc, rcc, uic);
 # Qt 6.4's header generator is a Perl script. The icon is made from its SVG
-# file (rsvg-convert, icotool), the installer with NSIS. Under Wine, on a
-# headless X display, run the tests, built against GoogleTest's sources; the
-# window checks find the window and press keys with xdotool and read the
-# screen with xwd and netpbm.
+# file (rsvg-convert, icotool), the installer with NSIS. The tests, built
+# against GoogleTest's sources, run under Wine on a headless X display with a
+# window manager; the window checks find the window and press keys with
+# xdotool and read the screen with xwd and netpbm.
 windows_packages=(
     cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix
     librsvg2-bin icoutils nsis zip
-    wine wine64 fonts-wine xvfb xauth xdotool x11-apps netpbm unzip python3 googletest
+    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-apps netpbm unzip python3 googletest
 )
 
 case "$profile" in

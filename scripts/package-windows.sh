@@ -10,6 +10,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}/windows"
+# shellcheck source=scripts/windows/cross-build.sh
+. "$root/scripts/windows/cross-build.sh"
 
 bash "$root/scripts/install-deps.sh" windows >&2
 qt=$(bash "$root/scripts/windows-qt.sh")
@@ -18,11 +20,8 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file "$root/desktop/changelog" --show-
 export SOURCE_DATE_EPOCH
 
 program_build="$build/program"
-cmake -S "$root" -B "$program_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/toolchain.cmake" \
-    -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DPIXMORA_BUILD_TESTS=OFF -DCMAKE_EXE_LINKER_FLAGS=-s >&2
+configure_for_windows "$program_build" "$qt" -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-s >&2
 cmake --build "$program_build" >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$program_build/CMakeCache.txt")
 name="pixmora-$version-windows-x86_64"
@@ -37,8 +36,7 @@ cmake --install "$program_build" --prefix "$folder" >&2
 mkdir -p "$folder/platforms"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 
-library_folders=("$qt/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-    "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+mapfile -t library_folders < <(windows_library_folders "$qt")
 # The DLLs a program file imports that Qt or MinGW provide; Windows' own are
 # found on no library folder and stay out.
 imported_libraries() {

@@ -3,12 +3,14 @@
 # every test: the suite, clang-tidy, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (each time with the main-window suites also on
 # Wayland and X11), the fuzzers for a bounded time, one short run of each
-# benchmark, and the Debian package's checks. Then it runs the same checks but
-# the fuzzers and benchmarks on the other tested Debian release, in a
+# benchmark, the Windows build under Wine (scripts/test-windows.sh), and the
+# Debian package's checks. Then it runs the same checks but the fuzzers, the
+# benchmarks and the Windows round on the other tested Debian release, in a
 # throw-away root (scripts/test-other-release.sh).
 #   test.sh                        all of it
 #   test.sh --release-checks-only  this release's checks alone: no fuzzers, no
-#                                  benchmarks, no other release
+#                                  benchmarks, no Windows round, no other
+#                                  release
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -165,6 +167,9 @@ if [[ $release_checks_only == false ]]; then
 
     echo "== Benchmarks (one short run each)"
     bash "$root/bench/run.sh" --smoke
+
+    echo "== Windows: built for Windows and tested under Wine"
+    bash "$root/scripts/test-windows.sh"
 fi
 
 # ---- The Debian package -------------------------------------------------------

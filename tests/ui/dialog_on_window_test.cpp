@@ -4,6 +4,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/under_wine.h"
 #include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -119,7 +120,15 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                 dialog.showMinimized();
                 // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
                 // inside the macro, which -Wconversion reports here.
-                QVERIFY(QTest::qWaitFor([&] { return dialog.isMinimized(); }));
+                const bool minimised = QTest::qWaitFor([&] { return dialog.isMinimized(); });
+                // Wine hands the minimising to the X window manager beneath, which
+                // may keep a dialog on screen.
+                stayedOnScreen = !minimised && UnderWine();
+                if (stayedOnScreen) {
+                    dialog.close();
+                    return;
+                }
+                QVERIFY(minimised);
                 // On X11 it is the window manager that minimises.
                 stayedOnScreen =
                     QGuiApplication::platformName() == QLatin1String("xcb") &&

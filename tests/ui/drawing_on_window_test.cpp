@@ -9,6 +9,7 @@
 #include "tests/support/paint_counter.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/under_wine.h"
 #include "ui/color_swatch.h"
 #include "ui/frm_line_draw.h"
 #include "ui/program_style.h"
@@ -207,6 +208,9 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
 {
     QFETCH(QString, action);
     QFETCH(int, repaints);
+    if (action == QLatin1String("mnuModify") && UnderWine()) {
+        QSKIP("under Wine the main window repaints whole once a modal window above it closes");
+    }
     if (action == QLatin1String("draw widest")) {
         SetLine({-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P1"});
     }

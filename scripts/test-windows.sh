@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The test command's Windows round: Pixmora built for Windows against Qt for
+# Windows (scripts/windows-qt.sh) and tested under Wine on a headless X
+# display. The engine, surface and window suites run through CMake's
+# cross-compiling emulator, the window suites on Qt's windows platform; then
+# the zip and the installer are made twice, in two folders, and must be the
+# same; the zip's program is started from its unpacked folder, and the
+# installer is run silently into a fresh Wine prefix, the program started from
+# its Start-menu entry and the uninstaller run silently
+# (tests/windows/zip_test.sh, tests/windows/installer_test.sh).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${PIXMORA_BUILD_DIR:-"$root/build"}"
+# shellcheck source=scripts/windows/cross-build.sh
+. "$root/scripts/windows/cross-build.sh"
+# shellcheck source=tests/support/wine_desktop.sh
+. "$root/tests/support/wine_desktop.sh"
+
+bash "$root/scripts/install-deps.sh" windows
+qt=$(bash "$root/scripts/windows-qt.sh")
+
+echo "-- the suites under Wine"
+tests="$build/windows/tests"
+mapfile -t folders < <(windows_library_folders "$qt")
+configure_for_windows "$tests" "$qt" -DCMAKE_BUILD_TYPE=Debug -DPIXMORA_WARNINGS_AS_ERRORS=ON \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
+cmake --build "$tests"
+echo "The screen reader's check reads AT-SPI, Linux's accessibility bus: it runs on Linux only."
+(
+    trap stop_wine_desktop EXIT
+    start_wine_desktop
+    ctest --test-dir "$tests" --output-on-failure --no-tests=error
+)
+
+echo "-- the zip and the installer, made twice"
+mapfile -t made < <(bash "$root/scripts/package-windows.sh")
+mapfile -t again < <(PIXMORA_BUILD_DIR="$build/windows/again" bash "$root/scripts/package-windows.sh")
+for ((i = 0; i < 2; ++i)); do
+    if ! cmp "${made[i]}" "${again[i]}"; then
+        echo "test-windows: two builds of one tree gave different ${made[i]##*/}" >&2
+        exit 1
+    fi
+done
+
+echo "-- the zip's program"
+bash "$root/tests/windows/zip_test.sh" "${made[0]}"
+echo "-- the installer"
+version=${made[0]##*/pixmora-}
+bash "$root/tests/windows/installer_test.sh" "${made[1]}" "${version%-windows-x86_64.zip}"

@@ -1,0 +1,31 @@
+# Sourced by the Windows scripts: configuring a build of Pixmora for Windows
+# against Qt for Windows (scripts/windows-qt.sh), and the folders of the DLLs
+# such a build loads.
+
+# The folders of the DLLs that a program built against Qt for Windows in QT
+# loads, besides Windows' own: Qt's, and the MinGW run time's, one a line.
+windows_library_folders() {
+    local qt=$1 library
+    echo "$qt/bin"
+    for library in libstdc++-6.dll libwinpthread-1.dll; do
+        dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$library")")"
+    done
+}
+
+# Configures the build folder DIR for Windows against QT, with the further
+# CMake arguments given. A folder configured against another Qt is made
+# afresh: CMake would keep finding the Qt it first found.
+configure_for_windows() {
+    local dir=$1 qt=$2 root
+    shift 2
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    if [[ "$(cat "$dir/windows-qt" 2>/dev/null)" != "$qt" ]]; then
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        echo "$qt" >"$dir/windows-qt"
+    fi
+    cmake -S "$root" -B "$dir" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/toolchain.cmake" \
+        -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
+}

@@ -1,0 +1,127 @@
+# Sourced by the checks of the Windows program under Wine: a headless X
+# display with a window manager and a fresh Wine prefix of the check's own,
+# all gone however the check ends, and the steps a user takes in the main
+# window.
+
+wine_desktop_work=""
+wine_desktop_xvfb=""
+wine_desktop_manager=""
+
+stop_wine_desktop() {
+    if [[ -n "$wine_desktop_work" ]]; then
+        WINEPREFIX="$wine_desktop_work/prefix" wineserver -k 2>/dev/null || true
+    fi
+    if [[ -n "$wine_desktop_manager" ]]; then
+        kill "$wine_desktop_manager" 2>/dev/null || true
+        wait "$wine_desktop_manager" 2>/dev/null || true
+        wine_desktop_manager=""
+    fi
+    if [[ -n "$wine_desktop_xvfb" ]]; then
+        kill "$wine_desktop_xvfb" 2>/dev/null || true
+        wait "$wine_desktop_xvfb" 2>/dev/null || true
+        wine_desktop_xvfb=""
+    fi
+    if [[ -n "$wine_desktop_work" ]]; then
+        rm -rf "$wine_desktop_work"
+        wine_desktop_work=""
+    fi
+}
+
+# Starts Xvfb on a free display with openbox, and makes a new 64-bit Wine
+# prefix; exports DISPLAY and WINEPREFIX. The caller traps stop_wine_desktop.
+# Wine leaves frames, activation and minimising to the X window manager, as a
+# Windows desktop has them; with none, every window waits in vain to be
+# activated.
+start_wine_desktop() {
+    wine_desktop_work=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_desktop_work/display" \
+        >"$wine_desktop_work/xvfb.log" 2>&1 &
+    wine_desktop_xvfb=$!
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        [[ -s "$wine_desktop_work/display" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s "$wine_desktop_work/display" ]]; then
+        echo "Xvfb did not start:" >&2
+        cat "$wine_desktop_work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$wine_desktop_work/display")"
+    openbox --sm-disable >"$wine_desktop_work/openbox.log" 2>&1 &
+    wine_desktop_manager=$!
+    export WINEPREFIX="$wine_desktop_work/prefix" WINEDEBUG=-all WINEARCH=win64
+    # One Wine server for the whole check, so that each start is quick.
+    mkdir "$WINEPREFIX"
+    wineserver -p
+    # The "wine32 missing" notice is all wineboot says on a 64-bit-only Wine.
+    wineboot -i >"$wine_desktop_work/wineboot.log" 2>&1
+    # Windows shows its dialogs' font, "MS Shell Dlg", in Tahoma, and so
+    # does Wine, but it hands a program its own copy of Tahoma only from the
+    # prefix's Fonts folder; without it, Qt's default font would be whatever
+    # font of the machine comes first.
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+        "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# The X window of the top-level Windows window captioned exactly TITLE,
+# waited for up to SECONDS (20): printed, or status 1.
+wait_for_window() {
+    local title=$1 seconds=${2:-20} tries window
+    for ((tries = 0; tries < seconds * 5; ++tries)); do
+        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+        if [[ -n "$window" ]]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "no window captioned \"$title\" appeared within $seconds s" >&2
+    return 1
+}
+
+# Presses Draw as a keyboard user does: the focus starts on the drawing area,
+# and Tab moves it to the Draw button.
+press_draw() {
+    local window=$1
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" Tab
+    sleep 0.3
+    xdotool key --window "$window" space
+}
+
+# Whether the main window WINDOW shows exactly the start-up line in its
+# drawing area, read off the screen once the drawing has had time to show.
+shows_default_line() {
+    local window=$1 here
+    here=$(dirname "${BASH_SOURCE[0]}")
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xwd -root -silent | xwdtopnm 2>/dev/null |
+        /usr/bin/python3 "$here/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+
+# Waits up to SECONDS (20) for the process PID, a child of the caller, to
+# end: its status, or 124 when it did not end.
+wait_for_end() {
+    local pid=$1 seconds=${2:-20} tries
+    for ((tries = 0; tries < seconds * 5; ++tries)); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            return
+        fi
+        sleep 0.2
+    done
+    return 124
+}
+
+# Ends the program of the main window WINDOW as a user does, by Frame ▸ Exit
+# from the keyboard, and waits for its process PID to end: its status.
+exit_by_menu() {
+    local window=$1 pid=$2
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" alt+f
+    sleep 0.5
+    xdotool key --window "$window" x
+    wait_for_end "$pid"
+}

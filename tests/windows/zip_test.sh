@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The portable zip as a user meets it, under Wine on a headless X display
+# with nothing installed: unpacked, it holds one folder with the program, the
+# libraries it loads and no others, the licence and the read-me. Started from
+# that folder, the program shows a window captioned "Pixmora"; Draw draws
+# exactly the start-up line, and Frame ▸ Exit ends it with status 0. Asked
+# for --version, it answers in a message box of its own, and ends with status
+# 0 once that is closed.
+#   zip_test.sh ZIP
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/support/wine_desktop.sh
+. "$here/../support/wine_desktop.sh"
+
+zip=$(realpath "$1")
+name=$(basename "$zip" .zip)
+trap stop_wine_desktop EXIT
+start_wine_desktop
+
+unpacked="$wine_desktop_work/unpacked"
+unzip -q "$zip" -d "$unpacked"
+expected=(LICENSE.txt README.txt pixmora.exe platforms/qwindows.dll
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+if ! diff -u <(printf "$name/%s\n" "${expected[@]}" | LC_ALL=C sort) \
+    <(cd "$unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); then
+    echo "zip_test: the zip holds other files than the program's folder" >&2
+    exit 1
+fi
+folder="$unpacked/$name"
+
+echo "-- the program started from the unpacked folder"
+(cd "$folder" && exec wine pixmora.exe) &
+program=$!
+window=$(wait_for_window Pixmora 60)
+press_draw "$window"
+shows_default_line "$window"
+status=0
+exit_by_menu "$window" "$program" || status=$?
+if ((status != 0)); then
+    echo "zip_test: Frame > Exit ended the program with status $status" >&2
+    exit 1
+fi
+
+echo "-- --version in a message box"
+(cd "$folder" && exec wine pixmora.exe --version) &
+program=$!
+box=$(wait_for_window Pixmora 60)
+eval "$(xdotool getwindowgeometry --shell "$box")"
+if ((WIDTH >= 562)); then
+    echo "zip_test: --version opened a window as wide as the main window, not a message box" >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$box"
+xdotool key --window "$box" Return
+status=0
+wait_for_end "$program" || status=$?
+if ((status != 0)); then
+    echo "zip_test: --version ended with status $status" >&2
+    exit 1
+fi
+echo "zip_test: the zip's program runs, draws the start-up line and answers --version"
