@@ -2,8 +2,8 @@
 # The test command's Windows round: Pixmora built for Windows against Qt for
 # Windows (scripts/windows-qt.sh) and tested under Wine on a headless X
 # display. The engine, surface and window suites run through CMake's
-# cross-compiling emulator, the window suites on Qt's windows platform; then
-# the zip and the installer are made twice, in two folders, and must be the
+# cross-compiling emulator, the window suites on Qt's windows platform; the
+# zip and the installer are made twice, in two folders, and must be the
 # same; the zip's program is started from its unpacked folder, and the
 # installer is run silently into a fresh Wine prefix, the program started from
 # its Start-menu entry and the uninstaller run silently
@@ -20,31 +20,56 @@ build="${PIXMORA_BUILD_DIR:-"$root/build"}"
 bash "$root/scripts/install-deps.sh" windows
 qt=$(bash "$root/scripts/windows-qt.sh")
 
-echo "-- the suites under Wine"
 tests="$build/windows/tests"
 mapfile -t folders < <(windows_library_folders "$qt")
 configure_for_windows "$tests" "$qt" -DCMAKE_BUILD_TYPE=Debug -DPIXMORA_WARNINGS_AS_ERRORS=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
 cmake --build "$tests"
+
+# The window suites mostly wait on Wine and the X server: the zip and the
+# installer are made meanwhile, twice, in two folders.
+made="$build/windows/made"
+rm -rf "$made"
+mkdir -p "$made"
+package_twice() {
+    bash "$root/scripts/package-windows.sh" >"$made/first" 2>"$made/first.log" &&
+        PIXMORA_BUILD_DIR="$build/windows/again" bash "$root/scripts/package-windows.sh" \
+            >"$made/second" 2>"$made/second.log"
+}
+package_twice &
+packaging=$!
+
+echo "-- the suites under Wine"
 echo "The screen reader's check reads AT-SPI, Linux's accessibility bus: it runs on Linux only."
+suites_status=0
 (
     trap stop_wine_desktop EXIT
     start_wine_desktop
     ctest --test-dir "$tests" --output-on-failure --no-tests=error
-)
+) || suites_status=$?
+if ((suites_status != 0)); then
+    wait "$packaging" || true
+    exit "$suites_status"
+fi
 
 echo "-- the zip and the installer, made twice"
-mapfile -t made < <(bash "$root/scripts/package-windows.sh")
-mapfile -t again < <(PIXMORA_BUILD_DIR="$build/windows/again" bash "$root/scripts/package-windows.sh")
+if ! wait "$packaging"; then
+    cat "$made"/*.log >&2
+    echo "test-windows: making the zip and the installer failed" >&2
+    exit 1
+fi
+mapfile -t first <"$made/first"
+mapfile -t second <"$made/second"
 for ((i = 0; i < 2; ++i)); do
-    if ! cmp "${made[i]}" "${again[i]}"; then
-        echo "test-windows: two builds of one tree gave different ${made[i]##*/}" >&2
+    if ! cmp "${first[i]}" "${second[i]}"; then
+        echo "test-windows: two builds of one tree gave different ${first[i]##*/}" >&2
         exit 1
     fi
 done
+echo "the same twice: ${first[*]##*/}"
 
 echo "-- the zip's program"
-bash "$root/tests/windows/zip_test.sh" "${made[0]}"
+bash "$root/tests/windows/zip_test.sh" "${first[0]}"
 echo "-- the installer"
-version=${made[0]##*/pixmora-}
-bash "$root/tests/windows/installer_test.sh" "${made[1]}" "${version%-windows-x86_64.zip}"
+version=${first[0]##*/pixmora-}
+bash "$root/tests/windows/installer_test.sh" "${first[1]}" "${version%-windows-x86_64.zip}"

@@ -45,8 +45,14 @@ qt_flags=(
     -DFEATURE_system_png=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_dynamicgl=OFF
-    # Stripped, and with no link time stamp in the DLLs, so that the program's
-    # packages are the same wherever Qt was built.
+    # The same DLLs wherever and whenever Qt is built, so that the program's
+    # packages are too: stripped, with no link time stamp, the folders of the
+    # build named alike (@SOURCE@ and @BUILD@ stand for them), and without
+    # the MIME database, which the program does not use and which Qt packs
+    # with the time of the build.
+    -DFEATURE_mimetype_database=OFF
+    "-DCMAKE_C_FLAGS=-ffile-prefix-map=@SOURCE@=qt6-base -ffile-prefix-map=@BUILD@=build"
+    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SOURCE@=qt6-base -ffile-prefix-map=@BUILD@=build"
     "-DCMAKE_SHARED_LINKER_FLAGS=-s -Wl,--no-insert-timestamp"
     "-DCMAKE_MODULE_LINKER_FLAGS=-s -Wl,--no-insert-timestamp"
 )
@@ -89,8 +95,10 @@ if ! apt-get "${apt_private[@]}" -q update >&2 ||
 fi
 (cd "$work/src" && dpkg-source --no-check -x qt6-base_*.dsc qt6-base >&2)
 
+flags=("${qt_flags[@]//@SOURCE@/$work/src/qt6-base}")
+flags=("${flags[@]//@BUILD@/$work/build}")
 cmake -S "$work/src/qt6-base" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_flags[@]}" >&2
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${flags[@]}" >&2
 cmake --build "$work/build" >&2
 rm -rf "$prefix"
 cmake --install "$work/build" >&2

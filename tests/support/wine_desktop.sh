@@ -65,37 +65,57 @@ start_wine_desktop() {
 }
 
 # The X window of the top-level Windows window captioned exactly TITLE,
-# waited for up to SECONDS (20): printed, or status 1.
+# waited for up to SECONDS (20): printed, or status 1. Wine may replace the
+# X window of a window that has just appeared, so the window counts once the
+# same one is found twice, half a second apart.
 wait_for_window() {
-    local title=$1 seconds=${2:-20} tries window
-    for ((tries = 0; tries < seconds * 5; ++tries)); do
+    local title=$1 seconds=${2:-20} tries window seen=""
+    for ((tries = 0; tries < seconds * 2; ++tries)); do
         window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-        if [[ -n "$window" ]]; then
+        if [[ -n "$window" && "$window" == "$seen" ]]; then
             echo "$window"
             return 0
         fi
-        sleep 0.2
+        seen=$window
+        sleep 0.5
     done
     echo "no window captioned \"$title\" appeared within $seconds s" >&2
     return 1
 }
 
-# Presses Draw as a keyboard user does: the focus starts on the drawing area,
-# and Tab moves it to the Draw button.
-press_draw() {
-    local window=$1
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" Tab
-    sleep 0.3
-    xdotool key --window "$window" space
+# Gives the keyboard focus to the window captioned TITLE, waited for as
+# wait_for_window does, and prints its X window. Should Wine replace the X
+# window meanwhile, the new one is looked up.
+focus_window() {
+    local title=$1 tries window
+    for ((tries = 0; tries < 10; ++tries)); do
+        if window=$(wait_for_window "$title" 60) && xdotool windowfocus --sync "$window" 2>/dev/null; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.5
+    done
+    echo "could not give the focus to the window captioned \"$title\"" >&2
+    return 1
 }
 
-# Whether the main window WINDOW shows exactly the start-up line in its
-# drawing area, read off the screen once the drawing has had time to show.
+# Presses Draw in the main window as a keyboard user does: the focus starts
+# on the drawing area, and Tab moves it to the Draw button. The keys go to
+# the focused window, whatever X window Wine gives it.
+press_draw() {
+    focus_window Pixmora >/dev/null
+    xdotool key Tab
+    sleep 0.3
+    xdotool key space
+}
+
+# Whether the main window shows exactly the start-up line in its drawing
+# area, read off the screen once the drawing has had time to show.
 shows_default_line() {
-    local window=$1 here
+    local here window
     here=$(dirname "${BASH_SOURCE[0]}")
     sleep 1
+    window=$(wait_for_window Pixmora)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xwd -root -silent | xwdtopnm 2>/dev/null |
         /usr/bin/python3 "$here/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"
@@ -115,13 +135,13 @@ wait_for_end() {
     return 124
 }
 
-# Ends the program of the main window WINDOW as a user does, by Frame ▸ Exit
-# from the keyboard, and waits for its process PID to end: its status.
+# Ends the program of the main window as a user does, by Frame ▸ Exit from
+# the keyboard, and waits for its process PID to end: its status.
 exit_by_menu() {
-    local window=$1 pid=$2
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" alt+f
+    local pid=$1
+    focus_window Pixmora >/dev/null
+    xdotool key alt+f
     sleep 0.5
-    xdotool key --window "$window" x
+    xdotool key x
     wait_for_end "$pid"
 }

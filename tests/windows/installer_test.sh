@@ -46,11 +46,10 @@ target=$(/usr/bin/python3 "$here/../support/shortcut_target.py" "$shortcut")
 [[ "$target" == 'C:\Program Files\Pixmora\pixmora.exe' ]] || fail "the Start-menu entry points at $target"
 wine "$target" &
 program=$!
-window=$(wait_for_window Pixmora 60)
-press_draw "$window"
-shows_default_line "$window"
+press_draw
+shows_default_line
 status=0
-exit_by_menu "$window" "$program" || status=$?
+exit_by_menu "$program" || status=$?
 ((status == 0)) || fail "Frame > Exit ended the program with status $status"
 
 echo "-- uninstalled silently"

@@ -32,11 +32,10 @@ folder="$unpacked/$name"
 echo "-- the program started from the unpacked folder"
 (cd "$folder" && exec wine pixmora.exe) &
 program=$!
-window=$(wait_for_window Pixmora 60)
-press_draw "$window"
-shows_default_line "$window"
+press_draw
+shows_default_line
 status=0
-exit_by_menu "$window" "$program" || status=$?
+exit_by_menu "$program" || status=$?
 if ((status != 0)); then
     echo "zip_test: Frame > Exit ended the program with status $status" >&2
     exit 1
@@ -45,14 +44,13 @@ fi
 echo "-- --version in a message box"
 (cd "$folder" && exec wine pixmora.exe --version) &
 program=$!
-box=$(wait_for_window Pixmora 60)
+box=$(focus_window Pixmora)
 eval "$(xdotool getwindowgeometry --shell "$box")"
 if ((WIDTH >= 562)); then
     echo "zip_test: --version opened a window as wide as the main window, not a message box" >&2
     exit 1
 fi
-xdotool windowfocus --sync "$box"
-xdotool key --window "$box" Return
+xdotool key Return
 status=0
 wait_for_end "$program" || status=$?
 if ((status != 0)); then
