@@ -24,11 +24,16 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 # Only what the program and its tests use: Core, Gui, Widgets and Test and the
 # windows platform plugin, with Windows' own font engine. The program's look
 # is Fusion's, which is part of Widgets, so no style plugin is built.
-# Debian's +dfsg source has no Wintab, so tablet events and Direct2D (which
-# needs them) are off; with Direct2D off, Qt 6.4's DirectWrite 3 font
-# database does not link. With OpenGL off, its dynamic loading must be off
-# too. Qt's own copies of zlib, PCRE2, HarfBuzz, libpng and double-conversion
-# are built in, since the MinGW root has none of them.
+# Debian's +dfsg source has no Wintab, so tablet events are off, and in Qt
+# 6.4 Direct2D too, which needs them there; with Direct2D off, Qt 6.4's
+# DirectWrite 3 font database does not link. With OpenGL off, its
+# dynamic loading must be off too. Qt's own copies of zlib, PCRE2, HarfBuzz,
+# libpng and double-conversion are built in, since the MinGW root has none
+# of them.
+without_direct2d=()
+if dpkg --compare-versions "$version" lt 6.5; then
+    without_direct2d=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+fi
 qt_flags=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -40,7 +45,7 @@ qt_flags=(
     -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_freetype=OFF -DFEATURE_style_windowsvista=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF "${without_direct2d[@]}"
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_doubleconversion=OFF
