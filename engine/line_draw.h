@@ -11,7 +11,7 @@ namespace pixmora {
 
 class RasterSurface;
 
-// The line drawing procedures, as the program and the tests reach them. They
+// The line drawing procedures, as the rest of the program reaches them. They
 // take no arguments and return nothing (but InitLine, which says whether the
 // line may be drawn): they work on modGlobals::drawingState, plot into the
 // bound drawing area and report through the bound message box. The
@@ -27,7 +27,7 @@ inline constexpr std::string_view kSlopeWarningPrompt =
 std::string NotANumberPrompt(std::string_view field);
 
 // Binds the drawing area and the message box for as long as it lives; the
-// main window holds one, and so does every test that draws. The binding looks
+// main window holds one for the whole run. The binding looks
 // once at what the area is: the in-memory raster, a RasterSurface, has its
 // pixels set inline; any other area is called through Surface for every pixel.
 class Binding
@@ -40,7 +40,8 @@ public:
 
 private:
     // What was bound before, bound again when this ends, so that bindings
-    // nest (a test drawing while a window holds its own, for one).
+    // nest: an inner binding lends the engine another area and message box
+    // for its lifetime only.
     Surface* previousPicArea_;
     RasterSurface* previousRaster_;
     MessageBox* previousMessages_;
@@ -50,8 +51,8 @@ private:
 // "A3" BresenhamLine; any other code draws nothing. What the program calls.
 void DrawLine();
 
-// Two steps of every line, reached from here only by the tests that check
-// them on their own.
+// Two steps of every line, which each method runs, open to callers that set
+// up a line and plot it point by point.
 // Sets up a line: checks the points, then computes DX, DY and M, warns about
 // a slope outside 0..1 and puts the current point on the start point. Returns
 // false, having reported the first bad point and changed nothing, when X0, Y0

@@ -6,7 +6,8 @@ namespace pixmora {
 
 // How the engine tells the user something: a modal message with one OK button
 // and the title "Pixmora". Show returns when the user has dismissed it. The
-// main window binds a real message box; tests bind a recorder.
+// main window binds its modal message box; the engine knows only this
+// interface.
 class MessageBox
 {
 public:

@@ -8,8 +8,8 @@
 namespace pixmora {
 
 // The drawing area held in memory: 400 x 300 colours, readable pixel by pixel.
-// The main window's drawing area shows one on screen; tests, fuzzers and
-// benchmarks draw into one directly. It is final and its per-pixel operations
+// The main window's drawing area shows one on screen, and the engine draws
+// into it directly. It is final and its per-pixel operations
 // are defined here, so that they inline wherever the type is known.
 class RasterSurface final : public Surface
 {

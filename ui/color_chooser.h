@@ -9,7 +9,8 @@ class QWidget;
 namespace pixmora {
 
 // The colour chooser of the main window's two swatches. The window asks it for
-// a colour, opened on the colour chosen last; tests answer it without a dialog.
+// a colour, opened on the colour chosen last; how it asks the user is the
+// chooser's own.
 class ColorChooser
 {
 public:

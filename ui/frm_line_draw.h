@@ -29,7 +29,7 @@ class FrmLineDraw : public SettledWindow<QMainWindow>, public LineSettingsView
 
 public:
     // The chooser answers the two colour swatches; the program passes the
-    // system's colour dialog, tests one that answers by itself.
+    // system's colour dialog.
     explicit FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent = nullptr);
     ~FrmLineDraw() override;
 

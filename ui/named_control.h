@@ -6,7 +6,7 @@
 namespace pixmora {
 
 // Gives a newly made control of a window its object name, the name the
-// program's layout knows it by (and tests find it by), and its place in its
+// program's layout knows it by (and by which it is found), and its place in its
 // container.
 template <typename Control> Control* Named(Control* control, const char* name, QRect geometry)
 {

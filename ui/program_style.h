@@ -34,7 +34,7 @@ private:
 };
 
 // Makes ProgramStyle the application's style; the program calls it at start,
-// before it creates a window, and so do the window tests.
+// before it creates a window.
 void UseProgramStyle();
 
 } // namespace pixmora
