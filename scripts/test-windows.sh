@@ -71,5 +71,4 @@ echo "the same twice: ${first[*]##*/}"
 echo "-- the zip's program"
 bash "$root/tests/windows/zip_test.sh" "${first[0]}"
 echo "-- the installer"
-version=${first[0]##*/pixmora-}
-bash "$root/tests/windows/installer_test.sh" "${first[1]}" "${version%-windows-x86_64.zip}"
+bash "$root/tests/windows/installer_test.sh" "${first[1]}"

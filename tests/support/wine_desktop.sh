@@ -7,20 +7,28 @@ wine_desktop_work=""
 wine_desktop_xvfb=""
 wine_desktop_manager=""
 
+# Ends the check, saying why on the error stream.
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+# Ends the background process PID, if any, and waits for it.
+stop_child() {
+    if [[ -n "$1" ]]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+
 stop_wine_desktop() {
     if [[ -n "$wine_desktop_work" ]]; then
         WINEPREFIX="$wine_desktop_work/prefix" wineserver -k 2>/dev/null || true
     fi
-    if [[ -n "$wine_desktop_manager" ]]; then
-        kill "$wine_desktop_manager" 2>/dev/null || true
-        wait "$wine_desktop_manager" 2>/dev/null || true
-        wine_desktop_manager=""
-    fi
-    if [[ -n "$wine_desktop_xvfb" ]]; then
-        kill "$wine_desktop_xvfb" 2>/dev/null || true
-        wait "$wine_desktop_xvfb" 2>/dev/null || true
-        wine_desktop_xvfb=""
-    fi
+    stop_child "$wine_desktop_manager"
+    stop_child "$wine_desktop_xvfb"
+    wine_desktop_manager=""
+    wine_desktop_xvfb=""
     if [[ -n "$wine_desktop_work" ]]; then
         rm -rf "$wine_desktop_work"
         wine_desktop_work=""

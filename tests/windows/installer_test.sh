@@ -6,7 +6,7 @@
 # Start-menu entry points, it shows a window captioned "Pixmora" and Draw
 # draws exactly the start-up line. Uninstalled silently, nothing of Pixmora
 # is left in Program Files, the Start menu or the list.
-#   installer_test.sh SETUP VERSION
+#   installer_test.sh SETUP   (pixmora-VERSION-windows-x86_64-setup.exe)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,12 +14,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../support/wine_desktop.sh"
 
 setup=$(realpath "$1")
-version=$2
+version=${setup##*/pixmora-}
+version=${version%-windows-x86_64-setup.exe}
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pixmora'
-fail() {
-    echo "installer_test: $*" >&2
-    exit 1
-}
 
 trap stop_wine_desktop EXIT
 start_wine_desktop
@@ -48,9 +45,7 @@ wine "$target" &
 program=$!
 press_draw
 shows_default_line
-status=0
-exit_by_menu "$program" || status=$?
-((status == 0)) || fail "Frame > Exit ended the program with status $status"
+exit_by_menu "$program" || fail "Frame > Exit ended the program with status $?"
 
 echo "-- uninstalled silently"
 # The uninstaller runs on from a copy of itself in the temporary folder, so

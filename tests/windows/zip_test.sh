@@ -24,8 +24,7 @@ expected=(LICENSE.txt README.txt pixmora.exe platforms/qwindows.dll
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 if ! diff -u <(printf "$name/%s\n" "${expected[@]}" | LC_ALL=C sort) \
     <(cd "$unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); then
-    echo "zip_test: the zip holds other files than the program's folder" >&2
-    exit 1
+    fail "the zip holds other files than the program's folder"
 fi
 folder="$unpacked/$name"
 
@@ -34,27 +33,14 @@ echo "-- the program started from the unpacked folder"
 program=$!
 press_draw
 shows_default_line
-status=0
-exit_by_menu "$program" || status=$?
-if ((status != 0)); then
-    echo "zip_test: Frame > Exit ended the program with status $status" >&2
-    exit 1
-fi
+exit_by_menu "$program" || fail "Frame > Exit ended the program with status $?"
 
 echo "-- --version in a message box"
 (cd "$folder" && exec wine pixmora.exe --version) &
 program=$!
 box=$(focus_window Pixmora)
 eval "$(xdotool getwindowgeometry --shell "$box")"
-if ((WIDTH >= 562)); then
-    echo "zip_test: --version opened a window as wide as the main window, not a message box" >&2
-    exit 1
-fi
+((WIDTH < 562)) || fail "--version opened a window as wide as the main window, not a message box"
 xdotool key Return
-status=0
-wait_for_end "$program" || status=$?
-if ((status != 0)); then
-    echo "zip_test: --version ended with status $status" >&2
-    exit 1
-fi
+wait_for_end "$program" || fail "--version ended with status $?"
 echo "zip_test: the zip's program runs, draws the start-up line and answers --version"
