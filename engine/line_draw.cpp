@@ -1,6 +1,6 @@
 #include "engine/line_draw.h"
 
-#include "engine/line_drawer.h"
+#include "engine/line_procedures.h"
 #include "surface/raster_surface.h"
 
 #include <stdexcept>
@@ -9,21 +9,21 @@ namespace pixmora::modLineDraw {
 namespace {
 
 Surface* boundPicArea = nullptr;
-// The bound area when it is the in-memory raster, null for any other.
-RasterSurface* boundRaster = nullptr;
 MessageBox* boundMessages = nullptr;
 
-// Runs `procedure` with the drawer for the area bound: the raster, set
-// inline, or any other area through its interface.
-template <typename Procedure> auto WithDrawer(Procedure procedure)
+// Runs `procedure` with the procedures for the area bound. This is the one
+// place that chooses how pixels are set: the in-memory raster, a
+// RasterSurface, has them set inline; any other area is called through
+// Surface for every pixel.
+template <typename Procedure> auto WithProcedures(Procedure procedure)
 {
     if (boundPicArea == nullptr || boundMessages == nullptr) {
         throw std::logic_error("line drawing needs a bound drawing area and message box");
     }
-    if (boundRaster != nullptr) {
-        return procedure(LineDrawer<RasterSurface>(*boundRaster, *boundMessages));
+    if (auto* raster = dynamic_cast<RasterSurface*>(boundPicArea)) {
+        return procedure(LineProcedures<RasterSurface>(*raster, *boundMessages));
     }
-    return procedure(LineDrawer<Surface>(*boundPicArea, *boundMessages));
+    return procedure(LineProcedures<Surface>(*boundPicArea, *boundMessages));
 }
 
 } // namespace
@@ -34,33 +34,31 @@ std::string NotANumberPrompt(std::string_view field)
 }
 
 Binding::Binding(Surface& picArea, MessageBox& messages)
-    : previousPicArea_(boundPicArea), previousRaster_(boundRaster), previousMessages_(boundMessages)
+    : previousPicArea_(boundPicArea), previousMessages_(boundMessages)
 {
     boundPicArea = &picArea;
-    boundRaster = dynamic_cast<RasterSurface*>(&picArea);
     boundMessages = &messages;
 }
 
 Binding::~Binding()
 {
     boundPicArea = previousPicArea_;
-    boundRaster = previousRaster_;
     boundMessages = previousMessages_;
 }
 
 void DrawLine()
 {
-    WithDrawer([](const auto& drawer) { drawer.DrawLine(); });
+    WithProcedures([](const auto& procedures) { procedures.DrawLine(); });
 }
 
 bool InitLine()
 {
-    return WithDrawer([](const auto& drawer) { return drawer.InitLine(); });
+    return WithProcedures([](const auto& procedures) { return procedures.InitLine(); });
 }
 
 void PlotPoint()
 {
-    WithDrawer([](const auto& drawer) { drawer.PlotPoint(); });
+    WithProcedures([](const auto& procedures) { procedures.PlotPoint(); });
 }
 
 } // namespace pixmora::modLineDraw

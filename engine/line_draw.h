@@ -9,13 +9,11 @@
 
 namespace pixmora {
 
-class RasterSurface;
-
-// The line drawing procedures, as the rest of the program reaches them. They
+// The line drawing procedures, as the rest of the program calls them. They
 // take no arguments and return nothing (but InitLine, which says whether the
 // line may be drawn): they work on modGlobals::drawingState, plot into the
-// bound drawing area and report through the bound message box. The
-// procedures themselves are in engine/line_drawer.h.
+// bound drawing area and report through the bound message box. How they do
+// it is in engine/line_procedures.h.
 namespace modLineDraw {
 
 inline constexpr std::string_view kInvalidLineWidthPrompt = "Invalid Line Width";
@@ -26,10 +24,9 @@ inline constexpr std::string_view kSlopeWarningPrompt =
 // number from -32768 to 32767.
 std::string NotANumberPrompt(std::string_view field);
 
-// Binds the drawing area and the message box for as long as it lives; the
-// main window holds one for the whole run. The binding looks
-// once at what the area is: the in-memory raster, a RasterSurface, has its
-// pixels set inline; any other area is called through Surface for every pixel.
+// Binds the drawing area and the message box for as long as it lives. An
+// in-memory raster, a RasterSurface, has its pixels set inline; any other area
+// is called through Surface for every pixel.
 class Binding
 {
 public:
@@ -43,7 +40,6 @@ private:
     // nest: an inner binding lends the engine another area and message box
     // for its lifetime only.
     Surface* previousPicArea_;
-    RasterSurface* previousRaster_;
     MessageBox* previousMessages_;
 };
 

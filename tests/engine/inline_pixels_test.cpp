@@ -4,7 +4,7 @@
 
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
-#include "engine/line_drawer.h"
+#include "engine/line_procedures.h"
 #include "surface/raster_surface.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/expected_prompts.h"
@@ -186,14 +186,14 @@ TEST(InlinePixelsTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)
         setUp();
         Outcome inlined;
         {
-            // The drawer uses only the area and message box it is given: the
-            // bound ones see nothing.
+            // The procedures use only the area and message box they are
+            // given: the bound ones see nothing.
             LoggedSurface bound;
             MessageRecorder boundMessages;
             const modLineDraw::Binding binding{bound, boundMessages};
             CallLog log;
             MessageRecorder messages;
-            modLineDraw::LineDrawer<CallLog>(log, messages).DrawLine();
+            modLineDraw::LineProcedures<CallLog>(log, messages).DrawLine();
             EXPECT_TRUE(bound.Calls().empty());
             EXPECT_TRUE(boundMessages.Prompts().empty());
             inlined = {log.Calls(), {}, messages.Prompts(), DescribeDrawingState(State())};

@@ -5,6 +5,7 @@
 #include "engine/message_box.h"
 #include "engine/number_reader.h"
 #include "engine/rounding.h"
+#include "surface/raster_surface.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +13,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace pixmora::modLineDraw {
 
-// The line drawing procedures, in the order in which a line meets them: the
-// set-up and point plotting that every method shares (InitLine, PlotPoint,
-// PlotThick), the methods (DrawLine and the three it picks from), then the
+// The procedures of engine/line_draw.h (what each does is told there), made
+// for one kind of area, in the order in which a line meets them: the set-up
+// and point plotting that every method shares, the methods, then the
 // primitives that give a point its thickness. They work on
 // modGlobals::drawingState, plot into `picArea` and report through
 // `messages`.
@@ -28,32 +30,52 @@ namespace pixmora::modLineDraw {
 // compiler then puts inline. The code is the same for both, so every area
 // gets the same pixels in the same order, each after reading ScaleHeight and
 // then ForeColor afresh.
-template <typename Area> class LineDrawer
+template <typename Area> class LineProcedures
 {
 public:
-    LineDrawer(Area& picArea, MessageBox& messages) : picArea_(picArea), messages_(messages) {}
+    LineProcedures(Area& picArea, MessageBox& messages) : picArea_(picArea), messages_(messages) {}
 
-    // Sets up a line: checks the points, then computes DX, DY and M, warns
-    // about a slope outside 0..1 and puts the current point on the start
-    // point. Returns false, having reported the first bad point and changed
-    // nothing, when X0, Y0 or X1 does not read as a number from -32768 to
-    // 32767.
     [[nodiscard]] bool InitLine() const;
-    // Plots the current point (CurX, CurY) with the line's thickness.
-    void PlotPoint() const { PlotPoint(NumberOf(State().CurX)); }
-    // Runs the method that AlgoCode names: "A1" SimpleLine, "A2" DDALine,
-    // "A3" BresenhamLine; any other code draws nothing.
+    void PlotPoint() const { PlotAt({NumberOf(State().CurX), State().CurY}); }
     void DrawLine() const;
 
 private:
+    // The current point as a method's column loop keeps it: CurX as a number
+    // and CurY.
+    struct CurrentPoint
+    {
+        double x = 0.0;
+        std::int64_t y = 0;
+    };
+
+    // Whether the area may look at the drawing state while it is drawn into.
+    // Any area called through the interface may, and sees the current point
+    // of every column in CurX and CurY as the method walks. The in-memory
+    // raster cannot: while it is drawn into, a method keeps its current point
+    // in registers and stores it in the drawing state when the walk ends, or
+    // before a message, so the column loops store nothing but pixels.
+    static constexpr bool kAreaSeesEveryColumn = !std::is_same_v<Area, RasterSurface>;
+
     static DrawingState& State() { return modGlobals::drawingState; }
 
     bool PointsReadAsNumbers() const;
-    // PlotPoint for a current point whose x the caller has just stored in
-    // CurX as a number: the column loops hand it on, down to the primitives,
-    // rather than read CurX back through NumberOrText at every point.
-    void PlotPoint(double curX) const;
-    void PlotThick(double curX) const;
+    // Stores the current point in CurX and CurY.
+    static void Keep(CurrentPoint point)
+    {
+        State().CurX = point.x;
+        State().CurY = point.y;
+    }
+    // Moves a walk to `point`: stored at once where the area sees every column.
+    static void MoveTo(CurrentPoint point)
+    {
+        if constexpr (kAreaSeesEveryColumn) {
+            Keep(point);
+        }
+    }
+    // PlotPoint for `point`, the current point: the column loops hand it on,
+    // down to the primitives, rather than read CurX and CurY back.
+    [[gnu::always_inline]] inline void PlotAt(CurrentPoint point) const;
+    [[gnu::always_inline]] inline void PlotThick(CurrentPoint point) const;
 
     void SimpleLine() const;
     void DDALine() const;
@@ -61,11 +83,11 @@ private:
 
     // A straight run of LineWidth pixels through the current point: vertical
     // for a slope in 0..1, horizontal otherwise.
-    void PixelReplication(double curX) const;
+    [[gnu::always_inline]] inline void PixelReplication(CurrentPoint point) const;
     // The eight neighbours of the current point, a 3 x 3 block with the centre.
-    void RectangularPen(double curX) const;
+    [[gnu::always_inline]] inline void RectangularPen(CurrentPoint point) const;
 
-    void SetPixel(double x, std::int64_t y) const;
+    [[gnu::always_inline]] inline void SetPixel(double x, std::int64_t y) const;
     // Out of line: inlined, the text it builds would crowd every column loop,
     // which would then keep its values on the stack instead of in registers.
     [[gnu::noinline]] void ShowMessage(std::string_view prompt) const;
@@ -115,7 +137,7 @@ private:
 
 // Line set-up and point plotting.
 
-template <typename Area> bool LineDrawer<Area>::InitLine() const
+template <typename Area> bool LineProcedures<Area>::InitLine() const
 {
     if (!PointsReadAsNumbers()) {
         return false;
@@ -133,7 +155,7 @@ template <typename Area> bool LineDrawer<Area>::InitLine() const
     return true;
 }
 
-template <typename Area> bool LineDrawer<Area>::PointsReadAsNumbers() const
+template <typename Area> bool LineProcedures<Area>::PointsReadAsNumbers() const
 {
     const DrawingState& state = State();
     const std::pair<std::string_view, const NumberOrText*> fields[] = {
@@ -148,35 +170,37 @@ template <typename Area> bool LineDrawer<Area>::PointsReadAsNumbers() const
     return true;
 }
 
-template <typename Area> void LineDrawer<Area>::PlotPoint(double curX) const
+template <typename Area> void LineProcedures<Area>::PlotAt(CurrentPoint point) const
 {
     const std::int16_t lineWidth = State().LineWidth;
     if (lineWidth < 0) {
         return;
     }
     if (lineWidth == 0) {
+        // Whatever answers the message finds the current point in the state.
+        Keep(point);
         ShowMessage(kInvalidLineWidthPrompt);
         return;
     }
-    SetPixel(curX, State().CurY);
+    SetPixel(point.x, point.y);
     if (lineWidth > 1) {
-        PlotThick(curX);
+        PlotThick(point);
     }
 }
 
-template <typename Area> void LineDrawer<Area>::PlotThick(double curX) const
+template <typename Area> void LineProcedures<Area>::PlotThick(CurrentPoint point) const
 {
     const std::string& primCode = State().PrimCode;
     if (IsCode(primCode, "P1")) {
-        PixelReplication(curX);
+        PixelReplication(point);
     } else if (IsCode(primCode, "P2")) {
-        RectangularPen(curX);
+        RectangularPen(point);
     }
 }
 
 // Scan conversion.
 
-template <typename Area> void LineDrawer<Area>::DrawLine() const
+template <typename Area> void LineProcedures<Area>::DrawLine() const
 {
     const std::string& algoCode = State().AlgoCode;
     if (IsCode(algoCode, "A1")) {
@@ -188,28 +212,34 @@ template <typename Area> void LineDrawer<Area>::DrawLine() const
     }
 }
 
-template <typename Area> void LineDrawer<Area>::SimpleLine() const
+template <typename Area> void LineProcedures<Area>::SimpleLine() const
 {
     if (!InitLine()) {
         return;
     }
     PlotPoint();
-    DrawingState& state = State();
+    const DrawingState& state = State();
     const double x0 = NumberOf(state.X0);
     const double y0 = NumberOf(state.Y0);
     const double x1 = NumberOf(state.X1);
+    CurrentPoint point;
+    bool walked = false;
     for (double column = x0; column <= x1; column += 1.0) {
-        state.CurX = column;
         const double offset = column - x0;
         // At the first column the offset is 0: the start point itself, also
         // for a vertical line whose slope is infinite.
         const double y = offset == 0.0 ? y0 : state.M * offset + y0;
-        state.CurY = RoundToInt64(y);
-        PlotPoint(column);
+        point = {column, RoundToInt64(y)};
+        MoveTo(point);
+        PlotAt(point);
+        walked = true;
+    }
+    if (walked) {
+        Keep(point);
     }
 }
 
-template <typename Area> void LineDrawer<Area>::DDALine() const
+template <typename Area> void LineProcedures<Area>::DDALine() const
 {
     if (!InitLine()) {
         return;
@@ -219,77 +249,95 @@ template <typename Area> void LineDrawer<Area>::DDALine() const
     const double x0 = NumberOf(state.X0);
     const double y0 = NumberOf(state.Y0);
     const double x1 = NumberOf(state.X1);
-    state.StepNo = 1;
+    std::int64_t stepNo = 1;
+    state.StepNo = stepNo;
+    CurrentPoint point;
+    bool walked = false;
     for (double column = x0 + 1.0; column <= x1; column += 1.0) {
-        state.CurX = column;
         // Each column multiplies afresh, so no rounding error builds up.
-        state.CurY = RoundToInt64(y0 + static_cast<double>(state.StepNo) * state.M);
-        state.StepNo += 1;
-        PlotPoint(column);
+        point = {column, RoundToInt64(y0 + static_cast<double>(stepNo) * state.M)};
+        stepNo += 1;
+        MoveTo(point);
+        if constexpr (kAreaSeesEveryColumn) {
+            state.StepNo = stepNo;
+        }
+        PlotAt(point);
+        walked = true;
+    }
+    if (walked) {
+        Keep(point);
+        state.StepNo = stepNo;
     }
 }
 
-template <typename Area> void LineDrawer<Area>::BresenhamLine() const
+template <typename Area> void LineProcedures<Area>::BresenhamLine() const
 {
     if (!InitLine()) {
         return;
     }
-    DrawingState& state = State();
+    const DrawingState& state = State();
     std::int64_t p = RoundToInt64(2.0 * static_cast<double>(state.DY) - state.DX);
     PlotPoint();
     const double x0 = NumberOf(state.X0);
     const double x1 = NumberOf(state.X1);
+    CurrentPoint point{x0, state.CurY};
+    bool walked = false;
     for (double column = x0 + 1.0; column <= x1; column += 1.0) {
-        state.CurX = column;
+        point.x = column;
         if (p < 0) {
             p += 2 * state.DY;
         } else {
-            state.CurY += 1;
+            point.y += 1;
             p = RoundToInt64(static_cast<double>(p) +
                              2.0 * (static_cast<double>(state.DY) - state.DX));
         }
-        PlotPoint(column);
+        MoveTo(point);
+        PlotAt(point);
+        walked = true;
+    }
+    if (walked) {
+        Keep(point);
     }
 }
 
 // Thick-line primitives.
 
-template <typename Area> void LineDrawer<Area>::PixelReplication(double curX) const
+template <typename Area> void LineProcedures<Area>::PixelReplication(CurrentPoint point) const
 {
     const DrawingState& state = State();
     const int widthLessOne = state.LineWidth - 1;
     const std::int64_t plusCount = RoundToInt64(widthLessOne / 2.0);
     const std::int64_t minusCount = widthLessOne - plusCount;
-    const std::int64_t y = state.CurY;
 
     if (SlopeInZeroToOne(state.M)) {
         for (std::int64_t i = 0; i < plusCount; ++i) {
-            SetPixel(curX, y + i + 1);
+            SetPixel(point.x, point.y + i + 1);
         }
         for (std::int64_t j = 0; j < minusCount; ++j) {
-            SetPixel(curX, y - j - 1);
+            SetPixel(point.x, point.y - j - 1);
         }
     } else {
         for (std::int64_t i = 0; i < plusCount; ++i) {
-            SetPixel(curX + static_cast<double>(i + 1), y);
+            SetPixel(point.x + static_cast<double>(i + 1), point.y);
         }
         for (std::int64_t j = 0; j < minusCount; ++j) {
-            SetPixel(curX - static_cast<double>(j + 1), y);
+            SetPixel(point.x - static_cast<double>(j + 1), point.y);
         }
     }
 }
 
-template <typename Area> void LineDrawer<Area>::RectangularPen(double curX) const
+template <typename Area> void LineProcedures<Area>::RectangularPen(CurrentPoint point) const
 {
-    const std::int64_t y = State().CurY;
-    SetPixel(curX - 1, y);
-    SetPixel(curX + 1, y);
-    SetPixel(curX, y + 1);
-    SetPixel(curX, y - 1);
-    SetPixel(curX - 1, y + 1);
-    SetPixel(curX - 1, y - 1);
-    SetPixel(curX + 1, y + 1);
-    SetPixel(curX + 1, y - 1);
+    const double x = point.x;
+    const std::int64_t y = point.y;
+    SetPixel(x - 1, y);
+    SetPixel(x + 1, y);
+    SetPixel(x, y + 1);
+    SetPixel(x, y - 1);
+    SetPixel(x - 1, y + 1);
+    SetPixel(x - 1, y - 1);
+    SetPixel(x + 1, y + 1);
+    SetPixel(x + 1, y - 1);
 }
 
 // What every procedure above does with the area and the message box.
@@ -297,14 +345,14 @@ template <typename Area> void LineDrawer<Area>::RectangularPen(double curX) cons
 // One pixel of a line: read ScaleHeight, then ForeColor, then set the pixel
 // at column x, row ScaleHeight - y. Nothing of the area is cached, so a colour
 // chosen between two pixels applies from the next one on.
-template <typename Area> void LineDrawer<Area>::SetPixel(double x, std::int64_t y) const
+template <typename Area> void LineProcedures<Area>::SetPixel(double x, std::int64_t y) const
 {
     const float scaleHeight = picArea_.ScaleHeight();
     const Color color = picArea_.ForeColor();
     picArea_.PSet(static_cast<float>(x), scaleHeight - static_cast<float>(y), color);
 }
 
-template <typename Area> void LineDrawer<Area>::ShowMessage(std::string_view prompt) const
+template <typename Area> void LineProcedures<Area>::ShowMessage(std::string_view prompt) const
 {
     messages_.Show(std::string(prompt));
 }
