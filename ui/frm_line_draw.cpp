@@ -85,7 +85,7 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     new ModalRecall(*this);
     SetTabOrder();
     ConnectHandlers();
-    binding_.emplace(picArea_->Raster(), messages_);
+    binding_.emplace(*picArea_, messages_);
     Load();
 }
 
@@ -258,12 +258,14 @@ void FrmLineDraw::PicFGClick()
     }
 }
 
-// The engine sets the line's pixels straight in the area's raster; one
-// repaint then shows them all.
+// The engine sets the line's pixels straight in the area's raster, bound for
+// the Draw alone; the area then repaints once to show them all.
 void FrmLineDraw::DrawLine()
 {
-    modLineDraw::DrawLine();
-    picArea_->update();
+    picArea_->Draw([this](RasterSurface& raster) {
+        const modLineDraw::Binding onRaster(raster, messages_);
+        modLineDraw::DrawLine();
+    });
 }
 
 // Opens the chooser on its current colour. Cancel gives nothing, and the

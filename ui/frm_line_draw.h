@@ -82,8 +82,8 @@ private:
     QAction* mnuLine_ = nullptr;
 
     ModalMessageBox messages_{*this};
-    // Binds picArea's raster and the message boxes to the engine while the
-    // window lives.
+    // Binds picArea and the message boxes to the engine while the window
+    // lives; a Draw lends it picArea's raster for the line.
     std::optional<modLineDraw::Binding> binding_;
 };
 

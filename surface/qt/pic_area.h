@@ -3,6 +3,7 @@
 #include "surface/raster_surface.h"
 
 #include <QWidget>
+#include <utility>
 
 namespace pixmora {
 
@@ -26,10 +27,14 @@ public:
     void PSet(float x, float y, Color color) override;
     void Cls() override;
 
-    // The raster shown, to read and to write many pixels into at once: what
-    // is written into it directly shows at the next repaint, which the writer
-    // asks for with update().
-    RasterSurface& Raster() { return raster_; }
+    // Runs `drawing` on the raster shown, to set many pixels at once, then
+    // asks for one repaint that shows them all.
+    template <typename Drawing> void Draw(Drawing&& drawing)
+    {
+        std::forward<Drawing>(drawing)(raster_);
+        update();
+    }
+    // The raster shown, to read.
     const RasterSurface& Raster() const { return raster_; }
 
 protected:
