@@ -2,6 +2,7 @@
 
 #include "bench/figure_reporter.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 BenchOptions TakeBenchOptions(int& argc, char** argv)
 {
     constexpr std::string_view kFiguresOut = "--figures-out=";
+    constexpr std::string_view kCountersOut = "--counters-out=";
+    constexpr std::string_view kCountersIn = "--counters-in=";
     BenchOptions options;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -22,6 +25,10 @@ BenchOptions TakeBenchOptions(int& argc, char** argv)
             options.smoke = true;
         } else if (argument.starts_with(kFiguresOut)) {
             options.figuresOut = std::string(argument.substr(kFiguresOut.size()));
+        } else if (argument.starts_with(kCountersOut)) {
+            options.countersOut = std::string(argument.substr(kCountersOut.size()));
+        } else if (argument.starts_with(kCountersIn)) {
+            options.countersIn.emplace_back(argument.substr(kCountersIn.size()));
         } else {
             argv[kept++] = argv[i];
         }
@@ -42,11 +49,46 @@ std::vector<char*> WithInterleaving(int argc, char** argv)
     return arguments;
 }
 
-int RunFigures(FigureTable& table, const BenchOptions& options)
+bool ReadCounters(FigureTable& table, const BenchOptions& options)
+{
+    for (const std::string& file : options.countersIn) {
+        std::ifstream in(file);
+        if (!in || !table.ReadCounters(in)) {
+            std::cerr << "cannot read the counters in " << file << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program's name as the figures of other programs know it.
+std::string ProgramName(const char* path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+bool WriteCounters(const FigureTable& table, const BenchOptions& options, const char* path)
+{
+    if (options.countersOut.empty()) {
+        return true;
+    }
+    std::ofstream out(options.countersOut);
+    table.WriteCounters(out, ProgramName(path));
+    if (!out) {
+        std::cerr << "cannot write the counters to " << options.countersOut << '\n';
+        return false;
+    }
+    return true;
+}
+
+int RunFigures(FigureTable& table, const BenchOptions& options, const char* path)
 {
     FigureReporter reporter(table);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (!WriteCounters(table, options, path)) {
+        return 1;
+    }
 
     if (options.figuresOut.empty()) {
         table.WriteTable(std::cout);
@@ -89,8 +131,11 @@ int RunBenchProgram(int argc, char** argv, const FigureRegistration& registerFig
         return 2;
     }
     FigureTable table;
+    if (!ReadCounters(table, options)) {
+        return 2;
+    }
     registerFigures(table, options);
-    return RunFigures(table, options);
+    return RunFigures(table, options, argv[0]);
 }
 
 } // namespace pixmora::bench

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pixmora::bench {
 
@@ -15,6 +16,12 @@ struct BenchOptions
     bool smoke = false;
     // The file the table of figures is written to; empty for standard output.
     std::string figuresOut;
+    // The file the counters of every benchmark are written to, for the
+    // figures of another program; empty for none.
+    std::string countersOut;
+    // Files of counters that other programs wrote, for figures whose floor
+    // they measure.
+    std::vector<std::string> countersIn;
 };
 
 // How long a benchmark runs in a full run: at least `minSeconds` of measured
@@ -36,8 +43,9 @@ void ApplyRunLength(benchmark::internal::Benchmark* benchmark, const BenchOption
 // Registers a program's figures and their benchmarks.
 using FigureRegistration = std::function<void(FigureTable&, const BenchOptions&)>;
 
-// The whole of a benchmark program: takes --smoke and --figures-out=FILE from
-// the arguments and hands the rest to Google Benchmark, registers the figures,
+// The whole of a benchmark program: takes --smoke, --figures-out=FILE,
+// --counters-out=FILE and --counters-in=FILE from the arguments and hands the
+// rest to Google Benchmark, registers the figures,
 // runs the benchmarks with the repetitions of all of them interleaved (so that
 // drift on the machine reaches a figure and its floor alike), then writes the
 // table. Returns the program's exit status: 0 when every benchmark ran.

@@ -84,7 +84,8 @@ std::vector<PSetCall> RecordCalls(const EngineCase& engineCase, MessageRecorder&
     return calls;
 }
 
-// Times `draw` once per iteration and reports nanoseconds per PSet.
+// Times `draw` once per iteration and reports nanoseconds per PSet, and
+// milliseconds per line, which the window's figures add to one repaint.
 template <typename Draw> void TimePerPSet(benchmark::State& state, std::size_t psets, Draw&& draw)
 {
     double total = 0.0;
@@ -99,6 +100,7 @@ template <typename Draw> void TimePerPSet(benchmark::State& state, std::size_t p
     const double calls = static_cast<double>(state.iterations()) * static_cast<double>(psets);
     state.counters["ns_per_pset"] = total * 1e9 / calls;
     state.counters["psets"] = static_cast<double>(psets);
+    state.counters["ms_per_line"] = total * 1e3 / static_cast<double>(state.iterations());
 }
 
 void MeasureEngine(benchmark::State& state, const EngineCase& engineCase)

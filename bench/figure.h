@@ -1,12 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pixmora::bench {
 
+// A counter of one benchmark, run by this program (`program` empty) or by the
+// benchmark program named, whose counters this one was given.
+struct CounterOf
+{
+    std::string benchmark;
+    std::string counter;
+    std::string program;
+};
+
 // One row of the benchmark table: a counter of one benchmark beside the same
 // counter of its floor, the benchmark of the same name with "/floor" appended,
-// measured in the same run.
+// measured in the same run; or beside a floor that is the sum of the counters
+// in `floorParts`.
 struct Figure
 {
     // What the figure must reach.
@@ -23,6 +34,7 @@ struct Figure
     std::string unit;
     TargetKind targetKind = TargetKind::RatioAtMost;
     double targetLimit = 0.0;
+    std::vector<CounterOf> floorParts = {};
 };
 
 // The name of the benchmark that measures the floor of `benchmark`.

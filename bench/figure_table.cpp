@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <utility>
 
 namespace pixmora::bench {
@@ -69,28 +70,47 @@ void FigureTable::Record(const benchmark::BenchmarkReporter::Run& run)
         return;
     }
     if (IsMedianOrSingle(run)) {
-        counters_[run.run_name.function_name] = run.counters;
+        counters_[""][run.run_name.function_name] = run.counters;
     }
 }
 
-std::optional<double> FigureTable::ValueOf(const std::string& benchmark,
-                                           const std::string& counter) const
+std::optional<double> FigureTable::ValueOf(const CounterOf& counter) const
 {
-    const auto run = counters_.find(benchmark);
-    if (run == counters_.end()) {
+    const auto program = counters_.find(counter.program);
+    if (program == counters_.end()) {
         return std::nullopt;
     }
-    const auto found = run->second.find(counter);
+    const auto run = program->second.find(counter.benchmark);
+    if (run == program->second.end()) {
+        return std::nullopt;
+    }
+    const auto found = run->second.find(counter.counter);
     if (found == run->second.end()) {
         return std::nullopt;
     }
     return found->second.value;
 }
 
+std::optional<double> FigureTable::FloorValueOf(const Figure& figure) const
+{
+    if (figure.floorParts.empty()) {
+        return ValueOf({FloorOf(figure.benchmark), figure.counter, ""});
+    }
+    double sum = 0.0;
+    for (const CounterOf& part : figure.floorParts) {
+        const auto value = ValueOf(part);
+        if (!value) {
+            return std::nullopt;
+        }
+        sum += *value;
+    }
+    return sum;
+}
+
 FigureTable::Row FigureTable::RowOf(const Figure& figure) const
 {
-    const auto measured = ValueOf(figure.benchmark, figure.counter);
-    const auto floor = ValueOf(FloorOf(figure.benchmark), figure.counter);
+    const auto measured = ValueOf({figure.benchmark, figure.counter, ""});
+    const auto floor = FloorValueOf(figure);
     std::optional<double> ratio;
     if (measured && floor && *floor > 0.0) {
         ratio = *measured / *floor;
@@ -144,10 +164,55 @@ bool FigureTable::AllRan() const
         return false;
     }
     for (const Figure& figure : figures_) {
-        if (!ValueOf(figure.benchmark, figure.counter) ||
-            !ValueOf(FloorOf(figure.benchmark), figure.counter)) {
+        if (!ValueOf({figure.benchmark, figure.counter, ""})) {
             return false;
         }
+        if (figure.floorParts.empty() && !FloorValueOf(figure)) {
+            return false;
+        }
+        for (const CounterOf& part : figure.floorParts) {
+            if (part.program.empty() && !ValueOf(part)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void FigureTable::WriteCounters(std::ostream& out, const std::string& program) const
+{
+    const auto own = counters_.find("");
+    if (own == counters_.end()) {
+        return;
+    }
+    out.precision(17);
+    for (const auto& [benchmark, counters] : own->second) {
+        for (const auto& [counter, value] : counters) {
+            out << program << '\t' << benchmark << '\t' << counter << '\t' << value.value << '\n';
+        }
+    }
+}
+
+bool FigureTable::ReadCounters(std::istream& in)
+{
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string program;
+        std::string benchmark;
+        std::string counter;
+        std::string valueText;
+        if (!std::getline(fields, program, '\t') || program.empty() ||
+            !std::getline(fields, benchmark, '\t') || !std::getline(fields, counter, '\t') ||
+            !std::getline(fields, valueText)) {
+            return false;
+        }
+        std::istringstream valueIn(valueText);
+        double value = 0.0;
+        if (!(valueIn >> value)) {
+            return false;
+        }
+        counters_[program][benchmark][counter] = benchmark::Counter(value);
     }
     return true;
 }

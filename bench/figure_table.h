@@ -5,6 +5,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstddef>
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -31,18 +32,27 @@ public:
     void WriteTable(std::ostream& out) const;
 
     // Whether every run so far finished without an error, and every figure
-    // has both of its values.
+    // has both of its values, but for the parts that other programs measure.
     bool AllRan() const;
+
+    // The counters recorded, one line each: program, benchmark, counter and
+    // value, separated by tabs, for the tables of other programs.
+    void WriteCounters(std::ostream& out, const std::string& program) const;
+    // Takes in counters written by WriteCounters; false for a line that does
+    // not read as one.
+    bool ReadCounters(std::istream& in);
 
 private:
     static constexpr std::size_t kColumns = 7;
     using Row = std::array<std::string, kColumns>;
 
     Row RowOf(const Figure& figure) const;
-    std::optional<double> ValueOf(const std::string& benchmark, const std::string& counter) const;
+    std::optional<double> FloorValueOf(const Figure& figure) const;
+    std::optional<double> ValueOf(const CounterOf& counter) const;
 
     std::vector<Figure> figures_;
-    std::map<std::string, benchmark::UserCounters> counters_; // by benchmark name
+    // By program (empty for this one), then by benchmark name.
+    std::map<std::string, std::map<std::string, benchmark::UserCounters>> counters_;
     bool failed_ = false;
 };
 

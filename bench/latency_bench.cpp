@@ -1,7 +1,7 @@
 // Draw latency: from a click on the Draw button to the end of the repaint of
 // the drawing area, on Qt's offscreen platform, against the same click and
 // repaint for a line of one pixel, which is what any Draw costs besides the
-// engine's pixels; and the worst Draw against the engine's own time for its
+// engine's pixels; and the worst Draw against bench_engine's time for its
 // line plus one repaint of the area.
 
 #include "bench/bench_main.h"
@@ -10,10 +10,7 @@
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
 #include "engine/drawing_state.h"
-#include "engine/line_draw.h"
-#include "surface/raster_surface.h"
 #include "tests/support/line_settings.h"
-#include "tests/support/message_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,20 +53,26 @@ const LatencyCase kCases[] = {
 
 const LineSettings kOnePixel = {200.0, 150.0, 200.0, 150, 1, "A3", "P1"};
 
-// The worst Draws again, each beside the least it can cost, which they are
-// to come within this many times of.
+// The worst Draws again, each beside the least it can cost: the engine's
+// time for the same line in bench_engine, which times it on its own, plus
+// one repaint of the drawing area. They are to come within this many times
+// of that.
 struct WorstDraw
 {
-    std::string name;
-    LineSettings line;
+    std::string label;
+    std::string draw;   // the Draw's own benchmark, above
+    std::string engine; // bench_engine's benchmark of the same line
 };
 const WorstDraw kWorstDraws[] = {
-    {"worst Draw beside engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P1",
-     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P1"}},
-    {"worst Draw beside engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P2",
-     {-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P2"}},
+    {"worst Draw beside bench_engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P1",
+     "Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P1",
+     "engine (-32768,0)-(32767,32767) A1 w15 P1"},
+    {"worst Draw beside bench_engine + one repaint, (-32768,0)-(32767,32767) A1 w15 P2",
+     "Draw to repaint, (-32768,0)-(32767,32767) A1 w15 P2",
+     "engine (-32768,0)-(32767,32767) A1 w15 P2"},
 };
-constexpr double kWorstDrawRatio = 1.5;
+constexpr double kWorstDrawRatio = 1.2;
+const std::string kOneRepaint = "one repaint of picArea";
 
 void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const LineSettings& line)
 {
@@ -95,42 +98,27 @@ void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const L
     state.counters["latency_ms"] = total * 1e3 / static_cast<double>(state.iterations());
 }
 
-// The least a Draw of `line` can cost: the engine drawing it into an
-// in-memory raster of its own, then one repaint of the drawing area, asked for
-// as the window asks for it, with no click before.
-void MeasureEngineAndRepaint(benchmark::State& state, MainWindowStart& start,
-                             const LineSettings& line)
+// One repaint of the drawing area, asked for as a Draw asks for it
+// (update()), with no click and no line before it.
+void MeasureOneRepaint(benchmark::State& state, MainWindowStart& start)
 {
-    SetDefaults();
-    SetLine(line);
-    RasterSurface raster;
-    MessageRecorder messages;
-    const modLineDraw::Binding binding(raster, messages);
     RepaintWatcher watcher(start.PicArea());
     double total = 0.0;
-    double engine = 0.0;
     for (auto _ : state) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         watcher.Arm();
         const auto begin = Clock::now();
-        modLineDraw::DrawLine();
-        const auto drawn = Clock::now();
         start.PicArea().update();
         const bool painted = watcher.WaitForPaint(kRepaintLimit);
         const double seconds = Seconds(Clock::now() - begin);
-        if (!painted || !messages.Prompts().empty()) {
-            state.SkipWithError("the line raised a message or the area was not repainted");
+        if (!painted) {
+            state.SkipWithError("the drawing area was not repainted");
             return;
         }
         state.SetIterationTime(seconds);
         total += seconds;
-        engine += Seconds(drawn - begin);
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["latency_ms"] = total * 1e3 / iterations;
-    // The two parts of the sum, for the log.
-    state.counters["engine_ms"] = engine * 1e3 / iterations;
-    state.counters["repaint_ms"] = (total - engine) * 1e3 / iterations;
+    state.counters["latency_ms"] = total * 1e3 / static_cast<double>(state.iterations());
 }
 
 void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, MainWindowStart& start)
@@ -147,16 +135,18 @@ void RegisterLatencyFigures(FigureTable& table, const BenchOptions& options, Mai
                                                     MeasureDrawLatency, std::ref(start), kOnePixel),
                        options, length);
     }
+    ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(kOneRepaint), MeasureOneRepaint,
+                                                std::ref(start)),
+                   options, length);
     for (const WorstDraw& worst : kWorstDraws) {
-        table.Add({worst.name, "latency_ms", worst.name, "ms", Figure::TargetKind::RatioAtMost,
-                   kWorstDrawRatio});
-        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(worst.name), MeasureDrawLatency,
-                                                    std::ref(start), worst.line),
-                       options, length);
-        ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(FloorOf(worst.name)),
-                                                    MeasureEngineAndRepaint, std::ref(start),
-                                                    worst.line),
-                       options, length);
+        table.Add(
+            {worst.draw,
+             "latency_ms",
+             worst.label,
+             "ms",
+             Figure::TargetKind::RatioAtMost,
+             kWorstDrawRatio,
+             {{worst.engine, "ms_per_line", "bench_engine"}, {kOneRepaint, "latency_ms", ""}}});
     }
 }
 

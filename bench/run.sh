@@ -31,6 +31,9 @@ log="$build/benchmarks.log"
 : >"$log"
 tables=()
 status=0
+# Every program leaves its counters for those after it: the window's worst
+# Draw is set beside bench_engine's time for the same line.
+counters_in=()
 for program in bench_engine bench_latency bench_startup; do
     path="$build/bench/$program"
     if [[ ! -x "$path" ]]; then
@@ -39,13 +42,18 @@ for program in bench_engine bench_latency bench_startup; do
     fi
     echo "-- $program"
     table="$build/$program-figures.md"
-    rm -f "$table"
-    if ! "$path" "${mode_flags[@]}" --figures-out="$table" >>"$log" 2>&1; then
+    counters="$build/$program-counters.tsv"
+    rm -f "$table" "$counters"
+    if ! "$path" "${mode_flags[@]}" --figures-out="$table" --counters-out="$counters" \
+        "${counters_in[@]}" >>"$log" 2>&1; then
         echo "-- $program failed; its output is in $log"
         status=1
     fi
     if [[ -f "$table" ]]; then
         tables+=("$table")
+    fi
+    if [[ -f "$counters" ]]; then
+        counters_in+=(--counters-in="$counters")
     fi
 done
 
