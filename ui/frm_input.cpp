@@ -4,9 +4,9 @@
 #include "engine/number_reader.h"
 #include "ui/caption_font.h"
 #include "ui/command_button.h"
-#include "ui/fixed_placement.h"
 #include "ui/line_settings_view.h"
 #include "ui/named_control.h"
+#include "windowing/fixed_placement.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settled_window.h"
+#include "windowing/settled_window.h"
 
 #include <QDialog>
 #include <array>

@@ -5,12 +5,12 @@
 #include "ui/caption_font.h"
 #include "ui/color_swatch.h"
 #include "ui/command_button.h"
-#include "ui/fixed_placement.h"
 #include "ui/frm_input.h"
 #include "ui/line_shape.h"
-#include "ui/modal_recall.h"
 #include "ui/named_control.h"
 #include "ui/settings_label.h"
+#include "windowing/fixed_placement.h"
+#include "windowing/modal_recall.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -5,7 +5,7 @@
 #include "ui/color_chooser.h"
 #include "ui/line_settings_view.h"
 #include "ui/modal_message_box.h"
-#include "ui/settled_window.h"
+#include "windowing/settled_window.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/program_style.h"
-#include "ui/settled_window.h"
+#include "windowing/settled_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

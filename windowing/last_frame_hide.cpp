@@ -1,4 +1,4 @@
-#include "ui/last_frame_hide.h"
+#include "windowing/last_frame_hide.h"
 
 #include <QEvent>
 #include <QEventLoop>

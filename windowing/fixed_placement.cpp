@@ -1,4 +1,4 @@
-#include "ui/fixed_placement.h"
+#include "windowing/fixed_placement.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/last_frame_hide.h"
+#include "windowing/last_frame_hide.h"
 
 namespace pixmora {
 
