@@ -6,7 +6,7 @@
 #include "ui/command_button.h"
 #include "ui/line_settings_view.h"
 #include "ui/named_control.h"
-#include "windowing/fixed_placement.h"
+#include "windowing/unmaximiser.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -117,7 +117,7 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
-    new FixedPlacement(*this);
+    new Unmaximiser(*this);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();

@@ -9,8 +9,8 @@
 #include "ui/line_shape.h"
 #include "ui/named_control.h"
 #include "ui/settings_label.h"
-#include "windowing/fixed_placement.h"
 #include "windowing/modal_recall.h"
+#include "windowing/unmaximiser.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -79,7 +79,7 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     BuildClientArea();
     // The window is as large as the menu bar and the client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    new FixedPlacement(*this);
+    new Unmaximiser(*this);
     // The line data dialog, the colour chooser and the message boxes come
     // back when this window is activated while they are open.
     new ModalRecall(*this);

@@ -12,10 +12,10 @@ namespace pixmora {
 // manager. Maximised, the desktop would move the window to the screen's
 // corner and paint grey around its fixed contents; so its state goes back to
 // normal at once. It is a child of the window it watches.
-class FixedPlacement : public QObject
+class Unmaximiser : public QObject
 {
 public:
-    explicit FixedPlacement(QWidget& window);
+    explicit Unmaximiser(QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
