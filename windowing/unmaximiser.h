@@ -6,12 +6,25 @@ class QWidget;
 
 namespace pixmora {
 
-// Keeps a window of fixed size at its size and place when it is asked to
-// maximise: by a double-click on its title bar, by a maximise button where
-// the decoration shows one though the window asks for none, or by the window
-// manager. Maximised, the desktop would move the window to the screen's
-// corner and paint grey around its fixed contents; so its state goes back to
-// normal at once. It is a child of the window it watches.
+// Takes a window of fixed size back to normal whenever it is maximised.
+//
+// The symptom: a double-click on the title bar, a maximise button that the
+// decoration shows though the window asks for none, or the window manager
+// maximises the window; the desktop then moves it to the screen's corner and
+// paints grey around its fixed contents.
+//
+// Where: desktops whose window manager maximises a window whatever its fixed
+// size, with any Qt: it is the desktop's doing, not Qt's. GNOME on Wayland is
+// one: https://github.com/karl-zylinski/karl2d/pull/263 meets the same there
+// with a toolkit of its own.
+//
+// Upstream: no report to Qt or to a desktop is known.
+//
+// When it can go: when no desktop the program supports maximises a window of
+// fixed size.
+//
+// How: the window's state goes back to normal at once; its other states
+// (minimised, say) stay. It is a child of the window it watches.
 class Unmaximiser : public QObject
 {
 public:
