@@ -109,9 +109,8 @@ template <typename Handler> void SetBoxText(QLineEdit& box, const QString& text,
 } // namespace
 
 FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
-    : SettledWindow<QDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint |
-                                        Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       view_(view)
 {
     setObjectName(QStringLiteral("frmInput"));
@@ -301,6 +300,15 @@ void FrmInput::CmdDoneClick()
     view_.SetEndCaption(QLatin1Char('(') + txtX1_->text() + comma + txtY1_->text() +
                         QLatin1Char(')'));
     accept();
+}
+
+void FrmInput::setVisible(bool visible)
+{
+    if (visible) {
+        QDialog::setVisible(true);
+        return;
+    }
+    lastFrame_.Run([this] { QDialog::setVisible(false); });
 }
 
 } // namespace pixmora

@@ -66,7 +66,7 @@ void RaiseWindowedControls(QWidget& container)
 } // namespace
 
 FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
-    : SettledWindow<QMainWindow>(parent), cdInput_(std::move(cdInput))
+    : QMainWindow(parent), cdInput_(std::move(cdInput))
 {
     setObjectName(QStringLiteral("frmLineDraw"));
     setWindowTitle(QStringLiteral("Pixmora"));
@@ -313,6 +313,15 @@ void FrmLineDraw::SetPrimitiveCaption(const QString& caption)
 void FrmLineDraw::SetThicknessPreview(int width)
 {
     lineThick_->SetBorderWidth(width);
+}
+
+void FrmLineDraw::setVisible(bool visible)
+{
+    if (visible) {
+        QMainWindow::setVisible(true);
+        return;
+    }
+    lastFrame_.Run([this] { QMainWindow::setVisible(false); });
 }
 
 } // namespace pixmora
