@@ -1,7 +1,7 @@
 #include "ui/color_swatch.h"
 
+#include "surface/qt/color_conversion.h"
 #include "ui/accessible_swatch.h"
-#include "ui/color_conversion.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "ui/dialog_color_chooser.h"
 
-#include "ui/color_conversion.h"
+#include "surface/qt/color_conversion.h"
 #include "windowing/settled_window.h"
 
 #include <QColorDialog>

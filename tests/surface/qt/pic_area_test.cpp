@@ -1,6 +1,6 @@
+#include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/paint_counter.h"
-#include "ui/color_conversion.h"
 #include "windowing/settled_window.h"
 
 #include <QImage>
