@@ -2,9 +2,9 @@
 
 #include "engine/drawing_state.h"
 #include "engine/number_reader.h"
-#include "ui/caption_font.h"
-#include "ui/command_button.h"
+#include "ui/controls/command_button.h"
 #include "ui/line_settings_view.h"
+#include "ui/look/caption_font.h"
 #include "ui/named_control.h"
 #include "windowing/unmaximiser.h"
 

@@ -2,13 +2,13 @@
 
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "ui/caption_font.h"
-#include "ui/color_swatch.h"
-#include "ui/command_button.h"
+#include "ui/controls/color_swatch.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/line_shape.h"
+#include "ui/controls/settings_label.h"
 #include "ui/frm_input.h"
-#include "ui/line_shape.h"
+#include "ui/look/caption_font.h"
 #include "ui/named_control.h"
-#include "ui/settings_label.h"
 #include "windowing/modal_recall.h"
 #include "windowing/unmaximiser.h"
 

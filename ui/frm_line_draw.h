@@ -2,9 +2,9 @@
 
 #include "engine/line_draw.h"
 #include "surface/color.h"
-#include "ui/color_chooser.h"
 #include "ui/line_settings_view.h"
-#include "ui/modal_message_box.h"
+#include "ui/services/color_chooser.h"
+#include "ui/services/modal_message_box.h"
 #include "windowing/last_frame_hide.h"
 
 #include <QMainWindow>

@@ -7,10 +7,10 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_chooser.h"
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
+#include "ui/controls/line_shape.h"
 #include "ui/frm_line_draw.h"
-#include "ui/line_shape.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/modal_message_box.h"
+#include "ui/services/modal_message_box.h"
 
 #include "windowing/settled_window.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialog_color_chooser.h"
+#include "ui/services/dialog_color_chooser.h"
 
 #include "surface/qt/color_conversion.h"
 #include "windowing/settled_window.h"

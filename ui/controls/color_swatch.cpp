@@ -1,7 +1,7 @@
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
 
 #include "surface/qt/color_conversion.h"
-#include "ui/accessible_swatch.h"
+#include "ui/controls/accessible_swatch.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
