@@ -49,6 +49,7 @@ echo "== Formatting"
 # the program: Wayland (the default session of Debian's desktop, where Qt
 # picks its Wayland plugin) and X11.
 display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
+    tests/windowing/last_frame_hide_test
     tests/surface/qt/pic_area_test)
 
 # Wayland: a headless weston of the run's own, in a private runtime
