@@ -18,11 +18,11 @@ namespace pixmora {
 // Where: Qt's Wayland plugin up to Qt 6.4 (Debian 12's Qt). On X11, on
 // Windows and on Qt 6.5 and later a hide is immediate.
 //
-// Upstream: the same abort, in another Qt program on sway, is
-// https://github.com/fcitx/fcitx5/issues/668, traced there to the plugin
-// freeing a frame's answer from two threads without a lock; the fix offered to
-// Qt for it is https://codereview.qt-project.org/c/qt/qtwayland/+/445585
-// (November 2022). Debian 12's Qt 6.4.2, released after that, still aborts;
+// Upstream: the same abort, in another Qt program on sway, is report 668 of
+// fcitx5 on GitHub (fcitx/fcitx5#668), traced there to the plugin freeing a
+// frame's answer from two threads without a lock; the fix offered to Qt for it
+// is https://codereview.qt-project.org/c/qt/qtwayland/+/445585 (November
+// 2022). Debian 12's Qt 6.4.2, released after that, still aborts;
 // Qt 6.5 is the first feature release after it.
 //
 // When it can go: once the oldest Qt the program builds with is 6.5

@@ -22,9 +22,9 @@ namespace pixmora {
 //
 // Upstream: no report is known.
 //
-// When it can go: the part for Qt's own title bar with Qt 6.4, once the
-// oldest Qt the program builds with is 6.5; the rest stays as long as
-// desktops let a modal window be minimised.
+// When it can go: the showing afresh, for Qt's own title bar, with Qt 6.4,
+// once the oldest Qt the program builds with is 6.5; the recall itself stays
+// as long as desktops let a modal window be minimised.
 //
 // How: the blocked window can still be activated, by a click on it or by the
 // desktop. Activating it brings the modal window back, shown normal, raised
