@@ -1,7 +1,7 @@
 #include "app/program_start.h"
 
-#include "ui/dialog_color_chooser.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
+#include "ui/services/dialog_color_chooser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -38,7 +38,7 @@ configure_and_test() {
 }
 
 # The project's own folders; build/ and docs/ hold no source of it.
-sources=(app bench engine fuzz surface tests tools ui)
+sources=(app bench engine fuzz surface tests tools ui windowing)
 
 echo "== Formatting"
 # Every C++ source file as .clang-format lays it out.
@@ -49,6 +49,7 @@ echo "== Formatting"
 # the program: Wayland (the default session of Debian's desktop, where Qt
 # picks its Wayland plugin) and X11.
 display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
+    tests/windowing/last_frame_hide_test
     tests/surface/qt/pic_area_test)
 
 # Wayland: a headless weston of the run's own, in a private runtime
@@ -137,7 +138,7 @@ if ! (cd "$root" && clang-tidy --list-checks) 2>&1 | grep 'bugprone-' >/dev/null
 fi
 without_counts() { grep -v 'warnings generated\.$' || true; }
 tidy_each() { xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet; }
-built=(app bench engine surface tests tools ui)
+built=(app bench engine surface tests tools ui windowing)
 if command -v run-clang-tidy >/dev/null; then
     run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet \
         "^$root/($(IFS='|'; echo "${built[*]}"))/" 2>&1 | without_counts

@@ -10,7 +10,7 @@
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QApplication>
 #include <QDir>

@@ -15,7 +15,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "engine/drawing_state.h"
 #include "engine/number_reader.h"
-#include "ui/caption_font.h"
-#include "ui/command_button.h"
-#include "ui/fixed_placement.h"
+#include "ui/controls/command_button.h"
 #include "ui/line_settings_view.h"
-#include "ui/named_control.h"
+#include "ui/look/caption_font.h"
+#include "ui/name_and_place.h"
+#include "windowing/unmaximiser.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -72,7 +72,7 @@ void SwitchOnOptionFor(const std::string& code, const std::array<Choice, N>& cho
 // screen reader names it by the caption of the label beside it.
 QLineEdit* PointBox(const char* name, const char* caption, QRect geometry, QWidget* dialog)
 {
-    auto* box = Named(new QLineEdit(dialog), name, geometry);
+    auto* box = NameAndPlace(new QLineEdit(dialog), name, geometry);
     box->setMaxLength(FrmInput::kPointTextLimit);
     box->setAccessibleName(QLatin1String(caption));
     return box;
@@ -80,7 +80,7 @@ QLineEdit* PointBox(const char* name, const char* caption, QRect geometry, QWidg
 
 void DialogLabel(const char* name, const char* caption, QRect geometry, QWidget* dialog)
 {
-    Named(new QLabel(QLatin1String(caption), dialog), name, geometry)->setIndent(0);
+    NameAndPlace(new QLabel(QLatin1String(caption), dialog), name, geometry)->setIndent(0);
 }
 
 // The design font of "Done" is a Windows bitmap font found nowhere else; the
@@ -109,15 +109,14 @@ template <typename Handler> void SetBoxText(QLineEdit& box, const QString& text,
 } // namespace
 
 FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
-    : SettledWindow<QDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint |
-                                        Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       view_(view)
 {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
-    new FixedPlacement(*this);
+    new Unmaximiser(*this);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();
@@ -135,14 +134,15 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
 
 void FrmInput::BuildAlgorithmFrame()
 {
-    auto* frameAlgorithm =
-        Named(new QGroupBox(QStringLiteral("Algorithm "), this), "frameAlgorithm", {8, 0, 145, 89});
-    optAlgo_[0] = Named(new QRadioButton(QStringLiteral("Simple Algorithm"), frameAlgorithm),
-                        "optAlgo0", {8, 16, 113, 13});
-    optAlgo_[1] = Named(new QRadioButton(QStringLiteral("DDA Algorithm"), frameAlgorithm),
-                        "optAlgo1", {8, 40, 89, 13});
-    optAlgo_[2] = Named(new QRadioButton(QStringLiteral("Bresenhams  Algorithm"), frameAlgorithm),
-                        "optAlgo2", {8, 64, 129, 13});
+    auto* frameAlgorithm = NameAndPlace(new QGroupBox(QStringLiteral("Algorithm "), this),
+                                        "frameAlgorithm", {8, 0, 145, 89});
+    optAlgo_[0] = NameAndPlace(new QRadioButton(QStringLiteral("Simple Algorithm"), frameAlgorithm),
+                               "optAlgo0", {8, 16, 113, 13});
+    optAlgo_[1] = NameAndPlace(new QRadioButton(QStringLiteral("DDA Algorithm"), frameAlgorithm),
+                               "optAlgo1", {8, 40, 89, 13});
+    optAlgo_[2] =
+        NameAndPlace(new QRadioButton(QStringLiteral("Bresenhams  Algorithm"), frameAlgorithm),
+                     "optAlgo2", {8, 64, 129, 13});
 }
 
 void FrmInput::BuildPointBoxes()
@@ -156,27 +156,27 @@ void FrmInput::BuildPointBoxes()
 void FrmInput::BuildPrimitiveFrame()
 {
     auto* frame1 =
-        Named(new QGroupBox(QStringLiteral("Primitive"), this), "Frame1", {8, 96, 145, 65});
-    optPrimitive_[0] = Named(new QRadioButton(QStringLiteral("Pixel Replication"), frame1),
-                             "optPrimitive0", {8, 16, 113, 13});
-    optPrimitive_[1] = Named(new QRadioButton(QStringLiteral("Rectangular Pen"), frame1),
-                             "optPrimitive1", {8, 40, 105, 13});
+        NameAndPlace(new QGroupBox(QStringLiteral("Primitive"), this), "Frame1", {8, 96, 145, 65});
+    optPrimitive_[0] = NameAndPlace(new QRadioButton(QStringLiteral("Pixel Replication"), frame1),
+                                    "optPrimitive0", {8, 16, 113, 13});
+    optPrimitive_[1] = NameAndPlace(new QRadioButton(QStringLiteral("Rectangular Pen"), frame1),
+                                    "optPrimitive1", {8, 40, 105, 13});
 }
 
 void FrmInput::BuildButtons()
 {
     // The colours are chosen on the main window; these two never act.
-    cmdBG_ =
-        Named(new CommandButton(QStringLiteral("BG Color"), this), "cmdBG", {160, 112, 65, 25});
+    cmdBG_ = NameAndPlace(new CommandButton(QStringLiteral("BG Color"), this), "cmdBG",
+                          {160, 112, 65, 25});
     cmdBG_->setEnabled(false);
-    cmdFG_ =
-        Named(new CommandButton(QStringLiteral("FG Color"), this), "cmdFG", {160, 136, 65, 25});
+    cmdFG_ = NameAndPlace(new CommandButton(QStringLiteral("FG Color"), this), "cmdFG",
+                          {160, 136, 65, 25});
     cmdFG_->setEnabled(false);
-    cmdDone_ =
-        Named(new CommandButton(QStringLiteral("Done"), this), "cmdDone", {248, 120, 65, 41});
+    cmdDone_ = NameAndPlace(new CommandButton(QStringLiteral("Done"), this), "cmdDone",
+                            {248, 120, 65, 41});
     cmdDone_->setFont(DoneFont());
-    cmdCancel_ =
-        Named(new CommandButton(QStringLiteral("&Cancel"), this), "cmdCancel", {24, 128, 65, 25});
+    cmdCancel_ = NameAndPlace(new CommandButton(QStringLiteral("&Cancel"), this), "cmdCancel",
+                              {24, 128, 65, 25});
     cmdCancel_->setVisible(false);
 }
 
@@ -191,7 +191,8 @@ void FrmInput::BuildLabels()
 
 void FrmInput::BuildSlider()
 {
-    sliderWidth_ = Named(new QSlider(Qt::Horizontal, this), "sliderWidth", {200, 80, 121, 25});
+    sliderWidth_ =
+        NameAndPlace(new QSlider(Qt::Horizontal, this), "sliderWidth", {200, 80, 121, 25});
     // Named by its label, "Width:"; Qt gives a screen reader its value.
     sliderWidth_->setAccessibleName(QStringLiteral("Width"));
     sliderWidth_->setRange(kSmallestWidth, kLargestWidth);
@@ -301,6 +302,15 @@ void FrmInput::CmdDoneClick()
     view_.SetEndCaption(QLatin1Char('(') + txtX1_->text() + comma + txtY1_->text() +
                         QLatin1Char(')'));
     accept();
+}
+
+void FrmInput::setVisible(bool visible)
+{
+    if (visible) {
+        QDialog::setVisible(true);
+        return;
+    }
+    lastFrame_.Run([this] { QDialog::setVisible(false); });
 }
 
 } // namespace pixmora

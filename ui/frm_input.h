@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settled_window.h"
+#include "windowing/last_frame_hide.h"
 
 #include <QDialog>
 #include <array>
@@ -22,7 +22,7 @@ class LineSettingsView;
 // rewrites the two point labels; the close box and Escape close it keeping
 // every edit. The main window creates one for each opening and shows it
 // modally; it is destroyed when it closes.
-class FrmInput : public SettledWindow<QDialog>
+class FrmInput : public QDialog
 {
     Q_OBJECT
 
@@ -35,6 +35,11 @@ public:
     static constexpr int kPointTextLimit = 1024;
 
     FrmInput(LineSettingsView& view, QWidget* owner);
+
+    // Hides the dialog only once the display has answered its last frame
+    // (LastFrameHide). Qt tells a window nothing before it hides it, so the
+    // wait cannot be left to an object attached to the window.
+    void setVisible(bool visible) override;
 
 private:
     void BuildAlgorithmFrame();
@@ -69,6 +74,7 @@ private:
     CommandButton* cmdDone_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     QSlider* sliderWidth_ = nullptr;
+    LastFrameHide lastFrame_{*this};
 };
 
 } // namespace pixmora

@@ -2,15 +2,15 @@
 
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
-#include "ui/caption_font.h"
-#include "ui/color_swatch.h"
-#include "ui/command_button.h"
-#include "ui/fixed_placement.h"
+#include "ui/controls/color_swatch.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/line_shape.h"
+#include "ui/controls/settings_label.h"
 #include "ui/frm_input.h"
-#include "ui/line_shape.h"
-#include "ui/modal_recall.h"
-#include "ui/named_control.h"
-#include "ui/settings_label.h"
+#include "ui/look/caption_font.h"
+#include "ui/name_and_place.h"
+#include "windowing/modal_recall.h"
+#include "windowing/unmaximiser.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -36,7 +36,7 @@ QPalette BlackOnWhite(QPalette palette)
 // A descriptive label: left-aligned black text on the white background.
 QLabel* DescriptiveLabel(const char* name, const char* caption, QRect geometry, QWidget* parent)
 {
-    auto* label = Named(new QLabel(parent), name, geometry);
+    auto* label = NameAndPlace(new QLabel(parent), name, geometry);
     label->setTextFormat(Qt::PlainText);
     label->setText(QLatin1String(caption));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,7 +66,7 @@ void RaiseWindowedControls(QWidget& container)
 } // namespace
 
 FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
-    : SettledWindow<QMainWindow>(parent), cdInput_(std::move(cdInput))
+    : QMainWindow(parent), cdInput_(std::move(cdInput))
 {
     setObjectName(QStringLiteral("frmLineDraw"));
     setWindowTitle(QStringLiteral("Pixmora"));
@@ -79,7 +79,7 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     BuildClientArea();
     // The window is as large as the menu bar and the client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    new FixedPlacement(*this);
+    new Unmaximiser(*this);
     // The line data dialog, the colour chooser and the message boxes come
     // back when this window is activated while they are open.
     new ModalRecall(*this);
@@ -121,8 +121,8 @@ void FrmLineDraw::BuildClientArea()
     setCentralWidget(client_);
 
     BuildFrame1();
-    cmdDrawLine_ = Named(new CommandButton(QStringLiteral("&Draw"), client_), "cmdDrawLine",
-                         {488, 304, 65, 25});
+    cmdDrawLine_ = NameAndPlace(new CommandButton(QStringLiteral("&Draw"), client_), "cmdDrawLine",
+                                {488, 304, 65, 25});
     picArea_ = new PicArea(client_);
     picArea_->move(16, 24);
     picArea_->setFocusPolicy(Qt::StrongFocus);
@@ -146,41 +146,42 @@ void FrmLineDraw::BuildClientArea()
 
 void FrmLineDraw::BuildFrame1()
 {
-    auto* frame = Named(new QFrame(client_), "Frame1", {440, 8, 113, 289});
+    auto* frame = NameAndPlace(new QFrame(client_), "Frame1", {440, 8, 113, 289});
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setAutoFillBackground(true);
 
     DescriptiveLabel("Label4", "BG Color:", {8, 16, 49, 17}, frame);
-    picBG_ = Named(new ColorSwatch(kLightGrey, frame), "picBG", {56, 16, 49, 17});
+    picBG_ = NameAndPlace(new ColorSwatch(kLightGrey, frame), "picBG", {56, 16, 49, 17});
     // Screen readers name each swatch by the label beside it.
     picBG_->setAccessibleName(QStringLiteral("BG Color"));
     DescriptiveLabel("Label5", "FG Color:", {8, 40, 49, 17}, frame);
-    picFG_ = Named(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
+    picFG_ = NameAndPlace(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
     picFG_->setAccessibleName(QStringLiteral("FG Color"));
     NamedLine("Line3", {0, 72}, {112, 72}, frame);
     // A screen reader announces a settings label with the caption beside it,
     // which it is labelled by.
     QLabel* label6 = DescriptiveLabel("Label6", "(X0, Y0)", {8, 80, 49, 17}, frame);
-    lblStart_ =
-        Named(new SettingsLabel(QStringLiteral("(0,0)"), frame), "lblStart", {48, 80, 57, 17});
+    lblStart_ = NameAndPlace(new SettingsLabel(QStringLiteral("(0,0)"), frame), "lblStart",
+                             {48, 80, 57, 17});
     label6->setBuddy(lblStart_);
     QLabel* label7 = DescriptiveLabel("Label7", "(X1, Y1)", {8, 112, 49, 17}, frame);
-    lblEnd_ =
-        Named(new SettingsLabel(QStringLiteral("(100,100)"), frame), "lblEnd", {48, 112, 57, 17});
+    lblEnd_ = NameAndPlace(new SettingsLabel(QStringLiteral("(100,100)"), frame), "lblEnd",
+                           {48, 112, 57, 17});
     label7->setBuddy(lblEnd_);
     NamedLine("Line4", {0, 144}, {112, 144}, frame);
     QLabel* label8 = DescriptiveLabel("Label8", "Thickness:", {8, 152, 57, 17}, frame);
-    lblWidth_ = Named(new SettingsLabel(QStringLiteral("1"), frame), "lblWidth", {64, 152, 41, 17});
+    lblWidth_ =
+        NameAndPlace(new SettingsLabel(QStringLiteral("1"), frame), "lblWidth", {64, 152, 41, 17});
     label8->setBuddy(lblWidth_);
     lineThick_ = NamedLine("lineThick", {8, 184}, {104, 184}, frame);
     NamedLine("Line5", {0, 200}, {112, 200}, frame);
     // The method and the primitive have no caption beside them: a screen
     // reader says what each is, in the words of the dialog's frames.
-    lblAlgorithm_ = Named(new SettingsLabel(QStringLiteral("Bresenham's Algorithm"), frame),
-                          "lblAlgorithm", {8, 208, 97, 33});
+    lblAlgorithm_ = NameAndPlace(new SettingsLabel(QStringLiteral("Bresenham's Algorithm"), frame),
+                                 "lblAlgorithm", {8, 208, 97, 33});
     lblAlgorithm_->setAccessibleDescription(QStringLiteral("Algorithm"));
-    lblThickPrim_ = Named(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
-                          "lblThickPrim", {8, 248, 97, 33});
+    lblThickPrim_ = NameAndPlace(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
+                                 "lblThickPrim", {8, 248, 97, 33});
     lblThickPrim_->setAccessibleDescription(QStringLiteral("Primitive"));
     RaiseWindowedControls(*frame);
 }
@@ -315,6 +316,15 @@ void FrmLineDraw::SetPrimitiveCaption(const QString& caption)
 void FrmLineDraw::SetThicknessPreview(int width)
 {
     lineThick_->SetBorderWidth(width);
+}
+
+void FrmLineDraw::setVisible(bool visible)
+{
+    if (visible) {
+        QMainWindow::setVisible(true);
+        return;
+    }
+    lastFrame_.Run([this] { QMainWindow::setVisible(false); });
 }
 
 } // namespace pixmora

@@ -2,10 +2,10 @@
 
 #include "engine/line_draw.h"
 #include "surface/color.h"
-#include "ui/color_chooser.h"
 #include "ui/line_settings_view.h"
-#include "ui/modal_message_box.h"
-#include "ui/settled_window.h"
+#include "ui/services/color_chooser.h"
+#include "ui/services/modal_message_box.h"
+#include "windowing/last_frame_hide.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -23,7 +23,7 @@ class SettingsLabel;
 // current line settings and the two colours, the Draw button and the menu bar.
 // It keeps no data of its own: the settings live in the drawing state, the
 // colours in the drawing area. Its handlers only pass the user's actions on.
-class FrmLineDraw : public SettledWindow<QMainWindow>, public LineSettingsView
+class FrmLineDraw : public QMainWindow, public LineSettingsView
 {
     Q_OBJECT
 
@@ -39,6 +39,11 @@ public:
     void SetAlgorithmCaption(const QString& caption) override;
     void SetPrimitiveCaption(const QString& caption) override;
     void SetThicknessPreview(int width) override;
+
+    // Hides the window only once the display has answered its last frame
+    // (LastFrameHide). Qt tells a window nothing before it hides it, so the
+    // wait cannot be left to an object attached to the window.
+    void setVisible(bool visible) override;
 
 private:
     void BuildClientArea();
@@ -85,6 +90,7 @@ private:
     // Binds picArea and the message boxes to the engine while the window
     // lives; a Draw lends it picArea's raster for the line.
     std::optional<modLineDraw::Binding> binding_;
+    LastFrameHide lastFrame_{*this};
 };
 
 } // namespace pixmora

@@ -5,9 +5,9 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,7 +2,7 @@
 #include "tests/support/find_control.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QApplication>
 #include <QGroupBox>

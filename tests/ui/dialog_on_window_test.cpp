@@ -5,11 +5,11 @@
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/under_wine.h"
-#include "ui/color_chooser.h"
+#include "ui/controls/line_shape.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
-#include "ui/line_shape.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
+#include "ui/services/color_chooser.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "tests/support/recording_surface.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/under_wine.h"
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -10,8 +10,8 @@
 #include "tests/support/visible_windows.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
-#include "ui/program_style.h"
-#include "ui/settled_window.h"
+#include "ui/look/program_style.h"
+#include "windowing/settled_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,16 +1,16 @@
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
+#include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/find_control.h"
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_chooser.h"
-#include "ui/color_conversion.h"
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
+#include "ui/controls/line_shape.h"
 #include "ui/frm_line_draw.h"
-#include "ui/line_shape.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QApplication>
 #include <QDialog>

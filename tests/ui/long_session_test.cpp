@@ -5,10 +5,10 @@
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/visible_windows.h"
-#include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
+#include "ui/services/color_chooser.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QClipboard>
 #include <QLabel>

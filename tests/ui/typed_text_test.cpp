@@ -6,10 +6,10 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
-#include "ui/color_chooser.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
+#include "ui/services/color_chooser.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
+#include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
-#include "ui/color_conversion.h"
 
 #include <QImage>
 #include <QTest>

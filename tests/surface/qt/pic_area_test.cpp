@@ -1,7 +1,7 @@
+#include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/paint_counter.h"
-#include "ui/color_conversion.h"
-#include "ui/settled_window.h"
+#include "windowing/settled_window.h"
 
 #include <QImage>
 #include <QScopeGuard>

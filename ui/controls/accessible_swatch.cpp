@@ -1,6 +1,6 @@
-#include "ui/accessible_swatch.h"
+#include "ui/controls/accessible_swatch.h"
 
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
 
 namespace pixmora {
 

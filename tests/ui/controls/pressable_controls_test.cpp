@@ -1,5 +1,5 @@
-#include "ui/color_swatch.h"
-#include "ui/settings_label.h"
+#include "ui/controls/color_swatch.h"
+#include "ui/controls/settings_label.h"
 
 #include <QSignalSpy>
 #include <QTest>

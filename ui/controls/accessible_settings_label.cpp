@@ -1,6 +1,6 @@
-#include "ui/accessible_settings_label.h"
+#include "ui/controls/accessible_settings_label.h"
 
-#include "ui/settings_label.h"
+#include "ui/controls/settings_label.h"
 
 namespace pixmora {
 

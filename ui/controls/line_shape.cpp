@@ -1,4 +1,4 @@
-#include "ui/line_shape.h"
+#include "ui/controls/line_shape.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
-#include "ui/modal_message_box.h"
+#include "ui/services/modal_message_box.h"
 
-#include "ui/settled_window.h"
+#include "windowing/settled_window.h"
 
 #include <QMessageBox>
 

@@ -1,11 +1,11 @@
-#include "ui/color_swatch.h"
+#include "ui/controls/color_swatch.h"
 
-#include "ui/accessible_swatch.h"
-#include "ui/color_conversion.h"
+#include "surface/qt/color_conversion.h"
+#include "ui/controls/accessible_swatch.h"
+#include "ui/controls/left_click.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -61,25 +61,17 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
-// The left button's press is taken, so that its release comes back here; a
-// release inside the swatch clicks it.
 void ColorSwatch::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        return;
+    if (!TakeLeftClick(*this, *event, [this] { click(); })) {
+        QFrame::mousePressEvent(event);
     }
-    QFrame::mousePressEvent(event);
 }
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (!TakeLeftClick(*this, *event, [this] { click(); })) {
         QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    if (rect().contains(event->position().toPoint())) {
-        click();
     }
 }
 

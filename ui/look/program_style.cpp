@@ -1,4 +1,4 @@
-#include "ui/program_style.h"
+#include "ui/look/program_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/color_chooser.h"
+#include "ui/services/color_chooser.h"
 
 namespace pixmora {
 

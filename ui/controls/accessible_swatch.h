@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pressable_accessible.h"
+#include "ui/controls/pressable_accessible.h"
 
 namespace pixmora {
 

@@ -1,7 +1,7 @@
-#include "ui/dialog_color_chooser.h"
+#include "ui/services/dialog_color_chooser.h"
 
-#include "ui/color_conversion.h"
-#include "ui/settled_window.h"
+#include "surface/qt/color_conversion.h"
+#include "windowing/settled_window.h"
 
 #include <QColorDialog>
 

@@ -1,6 +1,6 @@
-#include "ui/modal_recall.h"
+#include "windowing/modal_recall.h"
 
-#include "ui/last_frame_hide.h"
+#include "windowing/last_frame_hide.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "ui/settings_label.h"
+#include "ui/controls/settings_label.h"
 
-#include "ui/accessible_settings_label.h"
+#include "ui/controls/accessible_settings_label.h"
+#include "ui/controls/left_click.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 
 namespace pixmora {
 
@@ -27,25 +27,17 @@ void SettingsLabel::click()
     emit clicked();
 }
 
-// The left button's press is taken, so that its release comes back here; a
-// release inside the label clicks it.
 void SettingsLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        return;
+    if (!TakeLeftClick(*this, *event, [this] { click(); })) {
+        QLabel::mousePressEvent(event);
     }
-    QLabel::mousePressEvent(event);
 }
 
 void SettingsLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (!TakeLeftClick(*this, *event, [this] { click(); })) {
         QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    if (rect().contains(event->position().toPoint())) {
-        click();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/caption_font.h"
+#include "ui/look/caption_font.h"
 
 #include <QGroupBox>
 #include <QLabel>

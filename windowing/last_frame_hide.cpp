@@ -1,10 +1,12 @@
-#include "ui/last_frame_hide.h"
+#include "windowing/last_frame_hide.h"
 
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -17,9 +19,12 @@ namespace {
 // Qt itself counts a window whose answer takes longer as no longer shown.
 constexpr int kLongestWaitMs = 100;
 
-bool OnWayland()
+// The Qt that runs, not the one built against: the Wayland plugin is loaded
+// from the Qt installed.
+bool FramesRaceTheHide()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           QLibraryInfo::version() < QVersionNumber(6, 5);
 }
 
 } // namespace
@@ -34,7 +39,7 @@ void LastFrameHide::Run(const std::function<void()>& hide)
     // A window that is not on screen itself (a system dialog stands in for
     // it, or it was never shown) hands over no frames.
     const QPointer<QWindow> handle = window_.windowHandle();
-    if (!OnWayland() || handle == nullptr || !handle->isVisible()) {
+    if (!FramesRaceTheHide() || handle == nullptr || !handle->isVisible()) {
         hide();
         return;
     }

@@ -1,26 +1,26 @@
-#include "ui/fixed_placement.h"
+#include "windowing/unmaximiser.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace pixmora {
 
-FixedPlacement::FixedPlacement(QWidget& window) : QObject(&window), window_(window)
+Unmaximiser::Unmaximiser(QWidget& window) : QObject(&window), window_(window)
 {
     window_.installEventFilter(this);
 }
 
 // The state is put back once the change has been delivered, not from inside it.
-bool FixedPlacement::eventFilter(QObject* watched, QEvent* event)
+bool Unmaximiser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
         window_.isMaximized()) {
-        QMetaObject::invokeMethod(this, &FixedPlacement::Unmaximise, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Unmaximiser::Unmaximise, Qt::QueuedConnection);
     }
     return false;
 }
 
-void FixedPlacement::Unmaximise()
+void Unmaximiser::Unmaximise()
 {
     if (window_.isMaximized()) {
         window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);

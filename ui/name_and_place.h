@@ -8,7 +8,8 @@ namespace pixmora {
 // Gives a newly made control of a window its object name, the name the
 // program's layout knows it by (and by which it is found), and its place in its
 // container.
-template <typename Control> Control* Named(Control* control, const char* name, QRect geometry)
+template <typename Control>
+Control* NameAndPlace(Control* control, const char* name, QRect geometry)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);

@@ -1,4 +1,4 @@
-#include "ui/pressable_accessible.h"
+#include "ui/controls/pressable_accessible.h"
 
 #include <QTimer>
 #include <QWidget>

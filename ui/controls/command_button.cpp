@@ -1,4 +1,4 @@
-#include "ui/command_button.h"
+#include "ui/controls/command_button.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QEventLoop;
+class QWidget;
+
+namespace pixmora {
+
+// Hides a top-level window only once the display has answered its last frame.
+//
+// The symptom: closing a window (the main window, the line data dialog, a
+// message box, the colour dialog) now and then aborted the program in
+// libwayland ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"), or
+// the program went on with a window already deleted.
+//
+// Where: Qt's Wayland plugin up to Qt 6.4 (Debian 12's Qt). On X11, on
+// Windows and on Qt 6.5 and later a hide is immediate.
+//
+// Upstream: the same abort, in another Qt program on sway, is report 668 of
+// fcitx5 on GitHub (fcitx/fcitx5#668), traced there to the plugin freeing a
+// frame's answer from two threads without a lock; the fix offered to Qt for it
+// is https://codereview.qt-project.org/c/qt/qtwayland/+/445585 (November
+// 2022). Debian 12's Qt 6.4.2, released after that, still aborts;
+// Qt 6.5 is the first feature release after it.
+//
+// When it can go: once the oldest Qt the program builds with is 6.5
+// (find_package(Qt6 ...) in the top CMakeLists.txt), that is, once Debian 12
+// is no longer supported; with it goes SettledWindow, and the waits of the two
+// forms and of ModalRecall.
+//
+// How: the plugin asks the compositor to say when each frame it hands over is
+// shown, and takes that answer on a thread of its own; hiding or destroying
+// the window drops the request without a lock, so an answer arriving at that
+// moment is freed twice, or the thread goes on with the window. Once the
+// answer is in and the thread has let go of the window, nothing is left to
+// race for. The first update Qt grants the window comes after the answer, a
+// frame or two later: the window is hidden then, or after a short while if the
+// compositor has stopped answering. For a window not shown, hiding is
+// immediate too.
+class LastFrameHide : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LastFrameHide(QWidget& window);
+
+    // Runs hide, which hides the window, as soon as that is safe; it has run
+    // when this returns, unless a hide of the same window is still waiting
+    // further out, which then does it.
+    void Run(const std::function<void()>& hide);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    // While a hide is waiting: the hide, and the loop that waits.
+    std::function<void()> hide_;
+    QEventLoop* loop_ = nullptr;
+};
+
+} // namespace pixmora

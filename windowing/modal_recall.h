@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class QWindow;
+
+namespace pixmora {
+
+// Keeps an open modal window within the user's reach.
+//
+// The symptom: a modal window (the line data dialog, the colour dialog, a
+// message box) minimised on a desktop with nothing to bring it back from,
+// such as no taskbar, leaves the program stuck: the window it blocks looks
+// active and takes no input.
+//
+// Where: any desktop that lets a modal window be minimised. On Wayland up to
+// Qt 6.4 (Debian 12's Qt) also the title bar Qt draws itself, which minimises
+// its window without telling Qt: Qt still counts the window normal, and
+// Wayland lets no program take a minimised window back; such a window is
+// shown afresh (built for Qt 6.4 and earlier only).
+//
+// Upstream: no report is known.
+//
+// When it can go: the showing afresh, for Qt's own title bar, with Qt 6.4,
+// once the oldest Qt the program builds with is 6.5; the recall itself stays
+// as long as desktops let a modal window be minimised.
+//
+// How: the blocked window can still be activated, by a click on it or by the
+// desktop. Activating it brings the modal window back, shown normal, raised
+// and active, whatever the window manager did to it. It is a child of the
+// window it watches.
+class ModalRecall : public QObject
+{
+public:
+    explicit ModalRecall(QWidget& blocked);
+
+private:
+    void FocusWindowChanged(QWindow* active);
+    void BringBack(QWidget& modal);
+    void Remap(QWidget& modal);
+
+    QWidget& blocked_;
+    // While the modal window is hidden and shown again: the activations that
+    // brings are its own.
+    bool remapping_ = false;
+};
+
+} // namespace pixmora
