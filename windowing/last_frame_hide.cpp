@@ -3,10 +3,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
-#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -19,12 +17,10 @@ namespace {
 // Qt itself counts a window whose answer takes longer as no longer shown.
 constexpr int kLongestWaitMs = 100;
 
-// The Qt that runs, not the one built against: the Wayland plugin is loaded
-// from the Qt installed.
+// On every Qt version: see the header for why later ones keep the wait.
 bool FramesRaceTheHide()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-           QLibraryInfo::version() < QVersionNumber(6, 5);
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace

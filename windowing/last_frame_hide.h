@@ -15,20 +15,22 @@ namespace pixmora {
 // libwayland ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"), or
 // the program went on with a window already deleted.
 //
-// Where: Qt's Wayland plugin up to Qt 6.4 (Debian 12's Qt). On X11, on
-// Windows and on Qt 6.5 and later a hide is immediate.
+// Where: Qt's Wayland plugin; seen with Qt 6.4 (Debian 12's Qt). On X11 and
+// on Windows a hide is immediate.
 //
 // Upstream: the same abort, in another Qt program on sway, is report 668 of
 // fcitx5 on GitHub (fcitx/fcitx5#668), traced there to the plugin freeing a
 // frame's answer from two threads without a lock; the fix offered to Qt for it
 // is https://codereview.qt-project.org/c/qt/qtwayland/+/445585 (November
-// 2022). Debian 12's Qt 6.4.2, released after that, still aborts;
-// Qt 6.5 is the first feature release after it.
+// 2022). Debian 12's Qt 6.4.2, released after that, still aborts.
 //
-// When it can go: once the oldest Qt the program builds with is 6.5
-// (find_package(Qt6 ...) in the top CMakeLists.txt), that is, once Debian 12
-// is no longer supported; with it goes SettledWindow, and the waits of the two
-// forms and of ModalRecall.
+// Why later Qt versions keep it: no Qt release is known to carry that fix,
+// and the wait costs a closing window at most one frame, so the wait runs on
+// every Qt version on Wayland.
+//
+// When it can go: once the oldest Qt the program supports is known to carry
+// the fix; with it goes SettledWindow, and the waits of the two forms and of
+// ModalRecall.
 //
 // How: the plugin asks the compositor to say when each frame it hands over is
 // shown, and takes that answer on a thread of its own; hiding or destroying

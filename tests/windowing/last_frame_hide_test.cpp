@@ -1,7 +1,6 @@
-// LastFrameHide and SettledWindow alone, on plain windows. Off Wayland, and
-// on Qt 6.5 and later, a hide is immediate; on Wayland with Qt 6.4 and earlier
-// it waits for the display's answer to the window's last frame (the test
-// command runs this suite on weston too). Either way the hide has run, once,
+// LastFrameHide and SettledWindow alone, on plain windows. Off Wayland a hide
+// is immediate; on Wayland it waits for the display's answer to the window's
+// last frame (the test command runs this suite on weston too). Either way the hide has run, once,
 // when Run returns, and the window can be deleted at once.
 
 #include "windowing/last_frame_hide.h"
