@@ -15,6 +15,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
+# shellcheck source=tests/support/headless_displays.sh
+source "$root/tests/support/headless_displays.sh"
 
 release_checks_only=false
 case "${1:-}" in
@@ -51,70 +53,19 @@ echo "== Formatting"
 display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
     tests/surface/qt/pic_area_test)
 
-# Wayland: a headless weston of the run's own, in a private runtime
-# directory, stopped however the run ends.
-wayland_socket=pixmora-test
-wayland_runtime=""
-weston_pid=""
-
-stop_weston() {
-    if [[ -n "$weston_pid" ]]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-        weston_pid=""
-    fi
-    if [[ -n "$wayland_runtime" ]]; then
-        rm -rf "$wayland_runtime"
-        wayland_runtime=""
-    fi
-}
-trap stop_weston EXIT
-
-start_weston() {
-    wayland_runtime=$(mktemp -d)
-    chmod 0700 "$wayland_runtime"
-    XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so \
-        --socket="$wayland_socket" --idle-time=0 --no-config \
-        </dev/null >"$wayland_runtime/weston.log" 2>&1 &
-    weston_pid=$!
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        if [[ -S "$wayland_runtime/$wayland_socket" ]]; then
-            return 0
-        fi
-        if ! kill -0 "$weston_pid" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-    done
-    echo "weston did not start:" >&2
-    cat "$wayland_runtime/weston.log" >&2
-    return 1
-}
-
-# Headless weston has no seat, and Qt's Wayland text input then fails on the
-# first key for a text box; the compose input method needs no seat.
-on_wayland() {
-    XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY="$wayland_socket" \
-        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
-}
-
-on_x11() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
-        env QT_QPA_PLATFORM=xcb "$@"
-}
-
+# Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
+# started once for all the display rounds and stopped however the run ends
+# (tests/support/headless_displays.sh).
 test_on_displays() {
     local dir=$1
     local suite
-    if [[ -z "$weston_pid" ]]; then
-        start_weston
-    fi
+    start_weston pixmora-test
+    start_xvfb
     for suite in "${display_suites[@]}"; do
         echo "-- ${suite##*/} on Wayland"
-        on_wayland "$dir/$suite" -silent
+        on_weston "$dir/$suite" -silent
         echo "-- ${suite##*/} on X11"
-        on_x11 "$dir/$suite" -silent
+        on_xvfb "$dir/$suite" -silent
     done
 }
 
@@ -159,7 +110,7 @@ configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA
 # by a frame that the fast unwinder does not reach (tests/lsan.supp).
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-stop_weston
+stop_headless_displays
 
 if [[ $release_checks_only == false ]]; then
     echo "== Fuzzers"
