@@ -9,8 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/release-packages.sh
-. "$root/scripts/release-packages.sh"
+# shellcheck source=scripts/debian-release.sh
+source "$root/scripts/debian-release.sh"
 
 profile=${1:-test}
 
