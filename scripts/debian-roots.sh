@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that make a throw-away root of a tested Debian
 # release or fetch from its mirror: the apt sources of such a root, made by
-# mmdebstrap from the mirrors this machine's apt already uses. The releases
+# mmdebstrap from the mirrors this machine's apt already uses, and the copy of
+# the source tree that goes into a root or another folder. The releases
 # themselves are those of scripts/debian-release.sh.
 
 # shellcheck source=scripts/debian-release.sh
@@ -48,4 +49,16 @@ write_release_sources() {
         [[ -s "$written" ]] && echo "$written"
     done
     return 0
+}
+
+# Copies the source tree into the folder DEST, made if missing, as a fresh
+# clone would have it: without Git's own files and without what builds and
+# fuzzing leave in it (the build folders and fuzz/artifacts/, as .gitignore
+# names them).
+copy_source_tree() {
+    local dest=$1 tree
+    tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    mkdir -p "$dest"
+    tar -C "$tree" --exclude='./build*' --exclude=./.git --exclude=./fuzz/artifacts -c . |
+        tar -C "$dest" -x
 }
