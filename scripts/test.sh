@@ -39,12 +39,15 @@ configure_and_test() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
-# The project's own folders; build/ and docs/ hold no source of it.
-sources=(app bench engine fuzz surface tests tools ui)
+# The project's top-level folders of C++ sources: the one list that the
+# formatting and clang-tidy below check, headers included. A new top-level
+# folder of C++ sources (one beside ui/, say) is added to this list, and to no
+# other check. build/, desktop/, docs/ and scripts/ hold no C++ source.
+source_folders=(app bench engine fuzz surface tests tools ui)
 
 echo "== Formatting"
 # Every C++ source file as .clang-format lays it out.
-(cd "$root" && find "${sources[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
+(cd "$root" && find "${source_folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror)
 
 # The main window and its dialog on the two kinds of display a desktop gives
@@ -80,17 +83,27 @@ echo "== clang-tidy"
 # compile commands; any finding fails. The fuzzers build only with clang, so
 # that build has no commands for them: clang-tidy takes those of their
 # neighbours, which serve, as the fuzzers need only the project's own headers.
-# The counts of warnings in system headers, which are not checked, are left out.
+# The project's headers are checked where they are included; the header
+# filter, made from source_folders, takes those of its folders and leaves out
+# the headers that the build generates. The counts of warnings in system
+# headers, which are not checked, are left out.
 # A .clang-tidy that does not parse would leave clang-tidy on its own defaults.
 if ! (cd "$root" && clang-tidy --list-checks) 2>&1 | grep 'bugprone-' >/dev/null; then
     echo "clang-tidy does not take .clang-tidy" >&2
     exit 1
 fi
+header_filter="(^|/)($(IFS='|'; echo "${source_folders[*]}"))/([a-z]+/)*[a-z_]+\.h\$"
 without_counts() { grep -v 'warnings generated\.$' || true; }
-tidy_each() { xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet; }
-built=(app bench engine surface tests tools ui)
+tidy_each() {
+    xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet "--header-filter=$header_filter"
+}
+# The folders that the Debug build compiles: all but the fuzzers'.
+built=()
+for folder in "${source_folders[@]}"; do
+    [[ "$folder" == fuzz ]] || built+=("$folder")
+done
 if command -v run-clang-tidy >/dev/null; then
-    run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet \
+    run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet -header-filter="$header_filter" \
         "^$root/($(IFS='|'; echo "${built[*]}"))/" 2>&1 | without_counts
 else
     (cd "$root" && find "${built[@]}" -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
