@@ -39,6 +39,20 @@ configure_and_test() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
+# The words given as a command line to paste: each quoted where the shell
+# would read it otherwise.
+shell_words() {
+    local word words=()
+    for word in "$@"; do
+        if [[ "$word" =~ ^[A-Za-z0-9_./=:+-]+$ ]]; then
+            words+=("$word")
+        else
+            words+=("'${word//\'/\'\\\'\'}'")
+        fi
+    done
+    echo "${words[*]}"
+}
+
 # The project's top-level folders of C++ sources: the one list that the
 # formatting and clang-tidy below check, headers included. A new top-level
 # folder of C++ sources (one beside ui/, say) is added to this list, and to no
@@ -92,23 +106,35 @@ if ! (cd "$root" && clang-tidy --list-checks) 2>&1 | grep 'bugprone-' >/dev/null
     echo "clang-tidy does not take .clang-tidy" >&2
     exit 1
 fi
-header_filter="(^|/)($(IFS='|'; echo "${source_folders[*]}"))/([a-z]+/)*[a-z_]+\.h\$"
-without_counts() { grep -v 'warnings generated\.$' || true; }
-tidy_each() {
-    xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet "--header-filter=$header_filter"
-}
-# The folders that the Debug build compiles: all but the fuzzers'.
-built=()
-for folder in "${source_folders[@]}"; do
-    [[ "$folder" == fuzz ]] || built+=("$folder")
+tidy=(clang-tidy -p "$build/debug" --quiet
+    "--header-filter=(^|/)($(IFS='|'; echo "${source_folders[*]}"))/([a-z]+/)*[a-z_]+\.h\$")
+mapfile -d '' -t tidy_files < <(cd "$root" && find "${source_folders[@]}" -name '*.cpp' -print0 | sort -z)
+# File by file, so that a failure can name the files to check again; each
+# file's report is kept in its own log and shown in the files' order.
+tidy_logs="$build/debug/clang-tidy"
+rm -rf "$tidy_logs"
+mkdir -p "$tidy_logs"
+# shellcheck disable=SC2016 # expanded by the bash that xargs starts
+tidy_one='file=${!#}
+    "${@:1:$#-1}" "$file" >"$0/${file//\//_}.log" 2>&1 || echo "$file" >>"$0/failed"'
+(cd "$root" && printf '%s\0' "${tidy_files[@]}" |
+    xargs -0 -P "$(nproc)" -n 1 bash -c "$tidy_one" "$tidy_logs" "${tidy[@]}")
+for file in "${tidy_files[@]}"; do
+    grep -v -E 'warnings? generated\.$' "$tidy_logs/${file//\//_}.log" || true
 done
-if command -v run-clang-tidy >/dev/null; then
-    run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet -header-filter="$header_filter" \
-        "^$root/($(IFS='|'; echo "${built[*]}"))/" 2>&1 | without_counts
-else
-    (cd "$root" && find "${built[@]}" -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
+if [[ -s "$tidy_logs/failed" ]]; then
+    mapfile -t tidy_failed < <(sort "$tidy_logs/failed")
+    {
+        echo "clang-tidy failed on ${#tidy_failed[@]} of ${#tidy_files[@]} files: ${tidy_failed[*]}"
+        echo "To run it again on those files:"
+        echo "  cd $(shell_words "$root") && $(shell_words "${tidy[@]}" "${tidy_failed[@]}")"
+        echo "On every file (the Debug build in $(shell_words "$build/debug") must be there):"
+        echo "  cd $(shell_words "$root") && find $(shell_words "${source_folders[@]}") -name '*.cpp' -print0 |" \
+            "xargs -0 -P $(nproc) -n 1 $(shell_words "${tidy[@]}")"
+    } >&2
+    exit 1
 fi
-(cd "$root" && find fuzz -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
+echo "No finding in ${#tidy_files[@]} files."
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every suite, the Qt Test ones included. Any report stops its test with a
