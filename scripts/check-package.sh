@@ -7,6 +7,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/debian-roots.sh
+source "$root/scripts/debian-roots.sh"
 program_errors_allowed=(
     # Qt's offscreen platform says so for every window of fixed size.
     "This plugin does not support propagateSizeHints()"
@@ -89,8 +91,7 @@ echo "-- Reproducible"
 # A second build of the same tree, copied to another folder as another machine
 # would have it, gives the very same package.
 copy="$work/source-copy"
-mkdir "$copy"
-(cd "$root" && tar --exclude=./build --exclude=./.git --exclude=./fuzz/artifacts -c .) | tar -C "$copy" -x
+copy_source_tree "$copy"
 again=$(env -u PIXMORA_BUILD_DIR bash "$copy/scripts/package.sh" 2>"$work/second-build.log") ||
     fail "the second build failed: $(<"$work/second-build.log")"
 cmp "$deb" "$again" || fail "a second build of the same tree gave another package"
@@ -152,8 +153,6 @@ echo "No tag."
 
 echo "-- In a throw-away root, installed with apt"
 # This machine's own release, from the mirrors this machine's apt uses.
-# shellcheck source=scripts/debian-roots.sh
-. "$root/scripts/debian-roots.sh"
 release=$(this_release)
 mapfile -t sources < <(write_release_sources "$release" "$work")
 ((${#sources[@]} > 0)) || fail "no Debian mirror found in /etc/apt"

@@ -1,37 +1,12 @@
-# Sourced by the test command and the package check: the Debian releases
-# Pixmora is tested on, and the apt sources of a throw-away root of one of them
-# made by mmdebstrap from the mirrors this machine's apt already uses.
+# shellcheck shell=bash
+# Sourced by the scripts that make a throw-away root of a tested Debian
+# release or fetch from its mirror: the apt sources of such a root, made by
+# mmdebstrap from the mirrors this machine's apt already uses, and the copy of
+# the source tree that goes into a root or another folder. The releases
+# themselves are those of scripts/debian-release.sh.
 
-# The releases, oldest first: Debian 12 and Debian 13.
-debian_releases=(bookworm trixie)
-
-# This machine's release codename, when it is one of them.
-this_release() {
-    local ID="" VERSION_CODENAME=""
-    # shellcheck source=/dev/null
-    . /etc/os-release
-    local release
-    for release in "${debian_releases[@]}"; do
-        if [[ "$ID" == debian && "$VERSION_CODENAME" == "$release" ]]; then
-            echo "$release"
-            return 0
-        fi
-    done
-    echo "debian-roots: this is ${PRETTY_NAME:-an unknown system}, not Debian 12 or 13" >&2
-    return 1
-}
-
-# The tested release that this machine is not.
-other_release() {
-    local this release
-    this=$(this_release) || return 1
-    for release in "${debian_releases[@]}"; do
-        if [[ "$release" != "$this" ]]; then
-            echo "$release"
-            return 0
-        fi
-    done
-}
+# shellcheck source=scripts/debian-release.sh
+source "$(dirname "${BASH_SOURCE[0]}")/debian-release.sh"
 
 # Writes into the folder DIR the apt sources of RELEASE: this machine's Debian
 # sources, each suite of this release (bookworm, bookworm-updates,
@@ -74,4 +49,16 @@ write_release_sources() {
         [[ -s "$written" ]] && echo "$written"
     done
     return 0
+}
+
+# Copies the source tree into the folder DEST, made if missing, as a fresh
+# clone would have it: without Git's own files and without what builds and
+# fuzzing leave in it (the build folders and fuzz/artifacts/, as .gitignore
+# names them).
+copy_source_tree() {
+    local dest=$1 tree
+    tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    mkdir -p "$dest"
+    tar -C "$tree" --exclude='./build*' --exclude=./.git --exclude=./fuzz/artifacts -c . |
+        tar -C "$dest" -x
 }

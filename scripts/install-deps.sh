@@ -9,11 +9,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/release-packages.sh
-. "$root/scripts/release-packages.sh"
+# shellcheck source=scripts/debian-release.sh
+source "$root/scripts/debian-release.sh"
 
 profile=${1:-test}
 
+# Each profile is defined once; one that holds another names it first.
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland
@@ -21,7 +22,12 @@ run_packages=(
     # has none.
     "$(svg_icon_engine_package)"
 )
+# Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
+# the programs among the installed files with file).
+package_packages=("${run_packages[@]}" dpkg-dev file)
+# The test command builds and checks the package too.
 test_packages=(
+    "${package_packages[@]}"
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev
     clang-format clang-tidy
@@ -32,14 +38,12 @@ test_packages=(
     # The start-up benchmark finds the window icon as an installed program
     # does: through the icon theme.
     hicolor-icon-theme
+    # Checking the package and the files installed beside the program, in a
+    # throw-away Debian root: AppStream's compose reads the SVG icon through
+    # gdk-pixbuf's SVG loader; mmdebstrap mounts the package into its root
+    # with mount.
+    desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount
 )
-# Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds
-# the programs among the installed files with file), and checking it and the
-# files installed beside the program, in a throw-away Debian root.
-package_packages=(dpkg-dev file)
-# AppStream's compose reads the SVG icon through gdk-pixbuf's SVG loader;
-# mmdebstrap mounts the package into its root with mount.
-package_check_packages=(desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount)
 
 # Qt for Windows is built from Debian's qt6-base source (dpkg-source) with
 # the MinGW-w64 compilers and this release's own Qt tools (moc, rcc, uic);
@@ -57,14 +61,11 @@ windows_packages=(
 
 case "$profile" in
     run) wanted=("${run_packages[@]}") ;;
-    package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+    package) wanted=("${package_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     *) echo "usage: $0 [run|package|test|windows]" >&2; exit 2 ;;
 esac
-if [[ "$profile" == test ]]; then
-    wanted+=("${package_packages[@]}" "${package_check_packages[@]}")
-fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -8,8 +8,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}/package"
-# shellcheck source=scripts/release-packages.sh
-. "$root/scripts/release-packages.sh"
+# shellcheck source=scripts/debian-release.sh
+source "$root/scripts/debian-release.sh"
 
 bash "$root/scripts/install-deps.sh" package >&2
 

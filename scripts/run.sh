@@ -4,6 +4,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${PIXMORA_BUILD_DIR:-"$root/build"}/release"
 
 bash "$root/scripts/release-build.sh" pixmora
-exec "$root/build/release/app/pixmora"
+exec "$build/app/pixmora"

@@ -13,17 +13,17 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/debian-roots.sh"
 
 release=$(other_release)
-sources_dir=$(mktemp -d)
-trap 'rm -rf "$sources_dir"' EXIT
-mapfile -t sources < <(write_release_sources "$release" "$sources_dir")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mapfile -t sources < <(write_release_sources "$release" "$work")
 ((${#sources[@]} > 0)) || { echo "test-other-release: no Debian mirror found in /etc/apt" >&2; exit 1; }
 
-# The source tree without what builds and fuzzing runs leave in it.
-copy_source='mkdir "$1/src" && tar -C "'$root'" --exclude=./build --exclude=./.git --exclude=./fuzz/artifacts -c . | tar -C "$1/src" -x'
+# The source tree, copied in as /src.
+copy_source_tree "$work/src"
 # A clean environment, as a new user's shell would have it.
 run_checks='chroot "$1" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 ${CI:+CI=$CI} bash /src/scripts/test.sh --release-checks-only'
 
 echo "Debian $release, in a throw-away root from: ${sources[*]}"
 mmdebstrap --variant=apt --quiet \
-    --customize-hook="$copy_source" --customize-hook="$run_checks" \
+    --customize-hook="copy-in $work/src /" --customize-hook="$run_checks" \
     "$release" /dev/null "${sources[@]}"

@@ -15,6 +15,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
+# shellcheck source=tests/support/headless_displays.sh
+source "$root/tests/support/headless_displays.sh"
 
 release_checks_only=false
 case "${1:-}" in
@@ -37,12 +39,29 @@ configure_and_test() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
-# The project's own folders; build/ and docs/ hold no source of it.
-sources=(app bench engine fuzz surface tests tools ui windowing)
+# The words given as a command line to paste: each quoted where the shell
+# would read it otherwise.
+shell_words() {
+    local word words=()
+    for word in "$@"; do
+        if [[ "$word" =~ ^[A-Za-z0-9_./=:+-]+$ ]]; then
+            words+=("$word")
+        else
+            words+=("'${word//\'/\'\\\'\'}'")
+        fi
+    done
+    echo "${words[*]}"
+}
+
+# The project's top-level folders of C++ sources: the one list that the
+# formatting and clang-tidy below check, headers included. A new top-level
+# folder of C++ sources (one beside ui/, say) is added to this list, and to no
+# other check. build/, desktop/, docs/ and scripts/ hold no C++ source.
+source_folders=(app bench engine fuzz surface tests tools ui windowing)
 
 echo "== Formatting"
 # Every C++ source file as .clang-format lays it out.
-(cd "$root" && find "${sources[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
+(cd "$root" && find "${source_folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror)
 
 # The main window and its dialog on the two kinds of display a desktop gives
@@ -52,70 +71,19 @@ display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests
     tests/windowing/last_frame_hide_test
     tests/surface/qt/pic_area_test)
 
-# Wayland: a headless weston of the run's own, in a private runtime
-# directory, stopped however the run ends.
-wayland_socket=pixmora-test
-wayland_runtime=""
-weston_pid=""
-
-stop_weston() {
-    if [[ -n "$weston_pid" ]]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-        weston_pid=""
-    fi
-    if [[ -n "$wayland_runtime" ]]; then
-        rm -rf "$wayland_runtime"
-        wayland_runtime=""
-    fi
-}
-trap stop_weston EXIT
-
-start_weston() {
-    wayland_runtime=$(mktemp -d)
-    chmod 0700 "$wayland_runtime"
-    XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so \
-        --socket="$wayland_socket" --idle-time=0 --no-config \
-        </dev/null >"$wayland_runtime/weston.log" 2>&1 &
-    weston_pid=$!
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        if [[ -S "$wayland_runtime/$wayland_socket" ]]; then
-            return 0
-        fi
-        if ! kill -0 "$weston_pid" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-    done
-    echo "weston did not start:" >&2
-    cat "$wayland_runtime/weston.log" >&2
-    return 1
-}
-
-# Headless weston has no seat, and Qt's Wayland text input then fails on the
-# first key for a text box; the compose input method needs no seat.
-on_wayland() {
-    XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY="$wayland_socket" \
-        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
-}
-
-on_x11() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
-        env QT_QPA_PLATFORM=xcb "$@"
-}
-
+# Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
+# started once for all the display rounds and stopped however the run ends
+# (tests/support/headless_displays.sh).
 test_on_displays() {
     local dir=$1
     local suite
-    if [[ -z "$weston_pid" ]]; then
-        start_weston
-    fi
+    start_weston pixmora-test
+    start_xvfb
     for suite in "${display_suites[@]}"; do
         echo "-- ${suite##*/} on Wayland"
-        on_wayland "$dir/$suite" -silent
+        on_weston "$dir/$suite" -silent
         echo "-- ${suite##*/} on X11"
-        on_x11 "$dir/$suite" -silent
+        on_xvfb "$dir/$suite" -silent
     done
 }
 
@@ -130,22 +98,44 @@ echo "== clang-tidy"
 # compile commands; any finding fails. The fuzzers build only with clang, so
 # that build has no commands for them: clang-tidy takes those of their
 # neighbours, which serve, as the fuzzers need only the project's own headers.
-# The counts of warnings in system headers, which are not checked, are left out.
+# The project's headers are checked where they are included; the header
+# filter, made from source_folders, takes those of its folders and leaves out
+# the headers that the build generates. The counts of warnings in system
+# headers, which are not checked, are left out.
 # A .clang-tidy that does not parse would leave clang-tidy on its own defaults.
 if ! (cd "$root" && clang-tidy --list-checks) 2>&1 | grep 'bugprone-' >/dev/null; then
     echo "clang-tidy does not take .clang-tidy" >&2
     exit 1
 fi
-without_counts() { grep -v 'warnings generated\.$' || true; }
-tidy_each() { xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build/debug" --quiet; }
-built=(app bench engine surface tests tools ui windowing)
-if command -v run-clang-tidy >/dev/null; then
-    run-clang-tidy -p "$build/debug" -j "$(nproc)" -quiet \
-        "^$root/($(IFS='|'; echo "${built[*]}"))/" 2>&1 | without_counts
-else
-    (cd "$root" && find "${built[@]}" -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
+tidy=(clang-tidy -p "$build/debug" --quiet
+    "--header-filter=(^|/)($(IFS='|'; echo "${source_folders[*]}"))/([a-z]+/)*[a-z_]+\.h\$")
+mapfile -d '' -t tidy_files < <(cd "$root" && find "${source_folders[@]}" -name '*.cpp' -print0 | sort -z)
+# File by file, so that a failure can name the files to check again; each
+# file's report is kept in its own log and shown in the files' order.
+tidy_logs="$build/debug/clang-tidy"
+rm -rf "$tidy_logs"
+mkdir -p "$tidy_logs"
+# shellcheck disable=SC2016 # expanded by the bash that xargs starts
+tidy_one='file=${!#}
+    "${@:1:$#-1}" "$file" >"$0/${file//\//_}.log" 2>&1 || echo "$file" >>"$0/failed"'
+(cd "$root" && printf '%s\0' "${tidy_files[@]}" |
+    xargs -0 -P "$(nproc)" -n 1 bash -c "$tidy_one" "$tidy_logs" "${tidy[@]}")
+for file in "${tidy_files[@]}"; do
+    grep -v -E 'warnings? generated\.$' "$tidy_logs/${file//\//_}.log" || true
+done
+if [[ -s "$tidy_logs/failed" ]]; then
+    mapfile -t tidy_failed < <(sort "$tidy_logs/failed")
+    {
+        echo "clang-tidy failed on ${#tidy_failed[@]} of ${#tidy_files[@]} files: ${tidy_failed[*]}"
+        echo "To run it again on those files:"
+        echo "  cd $(shell_words "$root") && $(shell_words "${tidy[@]}" "${tidy_failed[@]}")"
+        echo "On every file (the Debug build in $(shell_words "$build/debug") must be there):"
+        echo "  cd $(shell_words "$root") && find $(shell_words "${source_folders[@]}") -name '*.cpp' -print0 |" \
+            "xargs -0 -P $(nproc) -n 1 $(shell_words "${tidy[@]}")"
+    } >&2
+    exit 1
 fi
-(cd "$root" && find fuzz -name '*.cpp' -print0 | tidy_each) 2>&1 | without_counts
+echo "No finding in ${#tidy_files[@]} files."
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every suite, the Qt Test ones included. Any report stops its test with a
@@ -160,7 +150,7 @@ configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA
 # by a frame that the fast unwinder does not reach (tests/lsan.supp).
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-stop_weston
+stop_headless_displays
 
 if [[ $release_checks_only == false ]]; then
     echo "== Fuzzers"

@@ -22,31 +22,11 @@ per_run=${4:-100}
 cmake --build "$build" --target pixmora_window_churn >/dev/null
 churn=$build/tools/pixmora_window_churn
 
-runtime=$(mktemp -d)
-chmod 0700 "$runtime"
-socket=pixmora-churn
-weston_pid=""
-stop() {
-    if [[ -n "$weston_pid" ]]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    rm -rf "$runtime"
-}
-trap stop EXIT
-
-XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
-    --idle-time=0 --no-config </dev/null >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-for ((tries = 0; tries < 100; ++tries)); do
-    [[ -S "$runtime/$socket" ]] && break
-    sleep 0.1
-done
-if [[ ! -S "$runtime/$socket" ]]; then
-    echo "weston did not start:" >&2
-    cat "$runtime/weston.log" >&2
-    exit 1
-fi
+# shellcheck source=tests/support/headless_displays.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/headless_displays.sh"
+start_weston pixmora-churn
+counts="$headless_work/count"
+errors="$headless_work/errors"
 
 closed=0
 aborts=0
@@ -55,10 +35,8 @@ while ((closed < total)); do
     count=$((total - closed < per_run ? total - closed : per_run))
     status=0
     # A run that stops moving is ended, and counted apart.
-    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-        QT_IM_MODULE=compose timeout $((count + 60)) "$churn" "$kind" "$count" \
-        >"$runtime/count" 2>"$runtime/errors" || status=$?
-    reached=$(tail -n 1 "$runtime/count")
+    on_weston timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" || status=$?
+    reached=$(tail -n 1 "$counts")
     reached=${reached:-0}
     closed=$((closed + reached))
     if ((status == 124)); then
@@ -67,7 +45,12 @@ while ((closed < total)); do
     elif ((status != 0)); then
         aborts=$((aborts + 1))
         echo "abort (status $status) after $reached closes in this run:" >&2
-        grep -m 3 -E 'Assertion|ERROR|error' "$runtime/errors" >&2 || tail -n 3 "$runtime/errors" >&2
+        grep -m 3 -E 'Assertion|ERROR|error' "$errors" >&2 || tail -n 3 "$errors" >&2
+    fi
+    # Without the compositor every further run would fail at once.
+    if ((status != 0)) && ! weston_running; then
+        headless_failed "$headless_work/weston.log" "weston ended during the count"
+        exit 1
     fi
     # A run that ends before its first close would never end the count.
     if ((status != 0 && reached == 0)); then

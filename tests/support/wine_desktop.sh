@@ -1,10 +1,13 @@
+# shellcheck shell=bash
 # Sourced by the checks of the Windows program under Wine: a headless X
 # display with a window manager and a fresh Wine prefix of the check's own,
 # all gone however the check ends, and the steps a user takes in the main
-# window.
+# window. The X display is the Xvfb of tests/support/headless_displays.sh.
+
+# shellcheck source=tests/support/headless_displays.sh
+source "$(dirname "${BASH_SOURCE[0]}")/headless_displays.sh"
 
 wine_desktop_work=""
-wine_desktop_xvfb=""
 wine_desktop_manager=""
 
 # Ends the check, saying why on the error stream.
@@ -13,22 +16,13 @@ fail() {
     exit 1
 }
 
-# Ends the background process PID, if any, and waits for it.
-stop_child() {
-    if [[ -n "$1" ]]; then
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
-}
-
 stop_wine_desktop() {
     if [[ -n "$wine_desktop_work" ]]; then
         WINEPREFIX="$wine_desktop_work/prefix" wineserver -k 2>/dev/null || true
     fi
     stop_child "$wine_desktop_manager"
-    stop_child "$wine_desktop_xvfb"
     wine_desktop_manager=""
-    wine_desktop_xvfb=""
+    stop_headless_displays
     if [[ -n "$wine_desktop_work" ]]; then
         rm -rf "$wine_desktop_work"
         wine_desktop_work=""
@@ -36,26 +30,15 @@ stop_wine_desktop() {
 }
 
 # Starts Xvfb on a free display with openbox, and makes a new 64-bit Wine
-# prefix; exports DISPLAY and WINEPREFIX. The caller traps stop_wine_desktop.
+# prefix; exports DISPLAY and WINEPREFIX. The caller traps stop_wine_desktop,
+# which stops the display too.
 # Wine leaves frames, activation and minimising to the X window manager, as a
 # Windows desktop has them; with none, every window waits in vain to be
 # activated.
 start_wine_desktop() {
     wine_desktop_work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_desktop_work/display" \
-        >"$wine_desktop_work/xvfb.log" 2>&1 &
-    wine_desktop_xvfb=$!
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        [[ -s "$wine_desktop_work/display" ]] && break
-        sleep 0.1
-    done
-    if [[ ! -s "$wine_desktop_work/display" ]]; then
-        echo "Xvfb did not start:" >&2
-        cat "$wine_desktop_work/xvfb.log" >&2
-        return 1
-    fi
-    export DISPLAY=":$(head -n 1 "$wine_desktop_work/display")"
+    start_xvfb
+    export DISPLAY=$xvfb_display
     openbox --sm-disable >"$wine_desktop_work/openbox.log" 2>&1 &
     wine_desktop_manager=$!
     export WINEPREFIX="$wine_desktop_work/prefix" WINEDEBUG=-all WINEARCH=win64

@@ -20,34 +20,9 @@ if ((${#missing[@]} > 0)); then
     exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-finish() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap finish EXIT
-
-# The server picks a free display number itself and writes it once it takes
-# connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((tries = 0; tries < 300; ++tries)); do
-    [[ -s "$work/display" ]] && break
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        break
-    fi
-    sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-    echo "screen_reader_test: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
+# shellcheck source=tests/support/headless_displays.sh
+source "$here/../support/headless_displays.sh"
+start_xvfb
 
 # A runtime directory of the run's own for the accessibility bus's socket, and
 # settings kept in memory, so that nothing of the user's is read or written.
@@ -55,6 +30,6 @@ fi
 # keep off it, so the program's accessibility is switched on by the session
 # bus's switch alone, as a screen reader switches it, and nothing of them is
 # left on the display when it stops.
-mkdir -m 0700 "$work/runtime"
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory \
-    dbus-run-session -- "$python" "$here/screen_reader_test.py" ":$(head -n 1 "$work/display")" "$@"
+mkdir -m 0700 "$headless_work/runtime"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$headless_work/runtime" GSETTINGS_BACKEND=memory \
+    dbus-run-session -- "$python" "$here/screen_reader_test.py" "$xvfb_display" "$@"
