@@ -1,6 +1,7 @@
 #include "engine/line_draw.h"
 
 #include "engine/line_procedures.h"
+#include "engine/vector_state.h"
 #include "surface/raster_surface.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ template <typename Procedure> auto WithProcedures(Procedure procedure)
     if (boundPicArea == nullptr || boundMessages == nullptr) {
         throw std::logic_error("line drawing needs a bound drawing area and message box");
     }
+    ClearUpperVectorState();
     if (auto* raster = dynamic_cast<RasterSurface*>(boundPicArea)) {
         return procedure(LineProcedures<RasterSurface>(*raster, *boundMessages));
     }

@@ -5,6 +5,7 @@
 #include "engine/message_box.h"
 #include "engine/number_reader.h"
 #include "engine/rounding.h"
+#include "engine/vector_state.h"
 #include "surface/raster_surface.h"
 
 #include <cstddef>
@@ -355,6 +356,9 @@ template <typename Area> void LineProcedures<Area>::SetPixel(double x, std::int6
 template <typename Area> void LineProcedures<Area>::ShowMessage(std::string_view prompt) const
 {
     messages_.Show(std::string(prompt));
+    // Whatever showed the message may have left the vector registers as
+    // ClearUpperVectorState explains.
+    ClearUpperVectorState();
 }
 
 } // namespace pixmora::modLineDraw
