@@ -164,16 +164,21 @@ bool FigureTable::AllRan() const
         return false;
     }
     for (const Figure& figure : figures_) {
-        if (!ValueOf({figure.benchmark, figure.counter, ""})) {
-            return false;
-        }
-        if (figure.floorParts.empty() && !FloorValueOf(figure)) {
-            return false;
+        // The benchmarks this program measures for the row; a row none of
+        // whose benchmarks ran was left out by a filter.
+        std::vector<CounterOf> own{{figure.benchmark, figure.counter, ""}};
+        if (figure.floorParts.empty()) {
+            own.push_back({FloorOf(figure.benchmark), figure.counter, ""});
         }
         for (const CounterOf& part : figure.floorParts) {
-            if (part.program.empty() && !ValueOf(part)) {
-                return false;
+            if (part.program.empty()) {
+                own.push_back(part);
             }
+        }
+        const auto ran = std::count_if(
+            own.begin(), own.end(), [this](const CounterOf& counter) { return ValueOf(counter); });
+        if (ran != 0 && static_cast<std::size_t>(ran) != own.size()) {
+            return false;
         }
     }
     return true;

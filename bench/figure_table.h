@@ -32,7 +32,8 @@ public:
     void WriteTable(std::ostream& out) const;
 
     // Whether every run so far finished without an error, and every figure
-    // has both of its values, but for the parts that other programs measure.
+    // that ran has all the values this program measures for it (a filter may
+    // leave out whole figures).
     bool AllRan() const;
 
     // The counters recorded, one line each: program, benchmark, counter and

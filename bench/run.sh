@@ -31,31 +31,45 @@ log="$build/benchmarks.log"
 : >"$log"
 tables=()
 status=0
-# Every program leaves its counters for those after it: the window's worst
-# Draw is set beside bench_engine's time for the same line.
-counters_in=()
-for program in bench_engine bench_latency bench_startup; do
-    path="$build/bench/$program"
+
+# Runs one benchmark program with the arguments given, its output into the
+# log; a table it writes is shown at the end, when `table` is set.
+run_program() {
+    local program=$1 table=$2
+    shift 2
+    local path="$build/bench/$program"
     if [[ ! -x "$path" ]]; then
         echo "-- $program was not built (it needs the main window); skipped"
-        continue
+        return 1
     fi
-    echo "-- $program"
-    table="$build/$program-figures.md"
-    counters="$build/$program-counters.tsv"
-    rm -f "$table" "$counters"
-    if ! "$path" "${mode_flags[@]}" --figures-out="$table" --counters-out="$counters" \
-        "${counters_in[@]}" >>"$log" 2>&1; then
+    echo "-- $program $*"
+    if [[ -n "$table" ]]; then
+        rm -f "$table"
+        set -- --figures-out="$table" "$@"
+    fi
+    if ! "$path" "${mode_flags[@]}" "$@" >>"$log" 2>&1; then
         echo "-- $program failed; its output is in $log"
         status=1
     fi
-    if [[ -f "$table" ]]; then
+    if [[ -n "$table" && -f "$table" ]]; then
         tables+=("$table")
     fi
-    if [[ -f "$counters" ]]; then
-        counters_in+=(--counters-in="$counters")
-    fi
-done
+}
+
+run_program bench_engine "$build/bench_engine-figures.md" || true
+# The window's worst Draw is set beside bench_engine's own time for the same
+# line, taken again right before the window's figures, so that the machine's
+# drift between the two programs stays small.
+worst_lines="$build/bench_engine-worst-lines.tsv"
+rm -f "$worst_lines"
+run_program bench_engine "" --counters-out="$worst_lines" \
+    --benchmark_filter='^engine \(-32768,0\)-\(32767,32767\) A1 w15 P[12]/' || true
+latency_counters=()
+if [[ -f "$worst_lines" ]]; then
+    latency_counters=(--counters-in="$worst_lines")
+fi
+run_program bench_latency "$build/bench_latency-figures.md" "${latency_counters[@]}" || true
+run_program bench_startup "$build/bench_startup-figures.md" || true
 
 if ((${#mode_flags[@]} > 0)); then
     echo "(smoke run: one iteration each; these figures are not measurements)"
