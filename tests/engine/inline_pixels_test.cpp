@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pixmora {
@@ -264,6 +265,37 @@ TEST(InlinePixelsTest, AColourChosenWhileALineIsDrawnAppliesFromTheNextPixel)
     EXPECT_EQ(raster.Pixel(1, 295), kLightGrey) << "the point of the message is not drawn";
     EXPECT_EQ(raster.Pixel(2, 295), kRed);
     EXPECT_EQ(raster.Pixel(3, 295), kRed);
+}
+
+// On the raster a method keeps its current point to itself while it walks,
+// but whatever answers a message finds the point of that message in the
+// drawing state, as an area reached through the interface would.
+TEST(InlinePixelsTest, AMessageInTheWalkFindsItsPointInTheDrawingState)
+{
+    for (const char* algoCode : {"A1", "A2", "A3"}) {
+        SCOPED_TRACE(algoCode);
+        RasterSurface raster;
+        MessageRecorder messages;
+        const modLineDraw::Binding binding{raster, messages};
+        SetFreshLine({10.0, 20.0, 13.0, 23, 0, algoCode});
+        std::vector<std::pair<double, std::int64_t>> points;
+        messages.OnShow([&points](const std::string&) {
+            points.emplace_back(*State().CurX.ToNumber(), State().CurY);
+        });
+
+        modLineDraw::DrawLine();
+
+        // The start point, then every column the method visits.
+        const std::vector<std::pair<double, std::int64_t>> expected =
+            algoCode == std::string("A1") ? std::vector<std::pair<double, std::int64_t>>{{10, 20},
+                                                                                         {10, 20},
+                                                                                         {11, 21},
+                                                                                         {12, 22},
+                                                                                         {13, 23}}
+                                          : std::vector<std::pair<double, std::int64_t>>{
+                                                {10, 20}, {11, 21}, {12, 22}, {13, 23}};
+        EXPECT_EQ(points, expected);
+    }
 }
 
 } // namespace
