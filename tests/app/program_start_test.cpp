@@ -162,7 +162,7 @@ void ProgramStartTest::iconFollowsTheFirstPaint()
 // entry in the desktop's window list shows the icon all the same.
 void ProgramStartTest::iconComesForAWindowNeverPainted()
 {
-    QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("installed")), true));
+    QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("build-tree")), false));
     window_ = BuildMainWindow();
     PaintCounter paints;
     window_->installEventFilter(&paints);
@@ -170,7 +170,7 @@ void ProgramStartTest::iconComesForAWindowNeverPainted()
 
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(paints.count, 0);
-    QCOMPARE(QApplication::windowIcon().name(), QStringLiteral(PIXMORA_APP_ID));
+    QCOMPARE(Rendered(window_->windowIcon()), Rendered(QIcon(QStringLiteral(PIXMORA_SOURCE_ICON))));
 }
 
 } // namespace pixmora
