@@ -7,9 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -161,6 +164,48 @@ QIcon WindowIcon()
 }
 #endif
 
+// The icon theme's lookup reads the theme's whole index (hicolor's lists
+// hundreds of folders) and looks for the icon in each of those folders of
+// every data folder: a good part of the start, which would come before the
+// window's first paint. So the window is painted first, and the icon follows
+// as soon as that paint has been flushed; should the window not be painted
+// soon (started minimised), the icon comes after a while all the same.
+class WindowIconAfterFirstPaint final : public QObject
+{
+public:
+    explicit WindowIconAfterFirstPaint(QWidget& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, &WindowIconAfterFirstPaint::Give);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Qt paints the window and its children in one pass and then
+            // flushes it; a zero timer fires once both are done.
+            QTimer::singleShot(0, this, &WindowIconAfterFirstPaint::Give);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void Give()
+    {
+        if (given_) {
+            return;
+        }
+        given_ = true;
+        QApplication::setWindowIcon(WindowIcon());
+    }
+
+    bool given_ = false;
+};
+
 } // namespace
 
 int RunProgram(int argc, char* argv[])
@@ -176,16 +221,21 @@ int RunProgram(int argc, char* argv[])
     // Answers --help-all, which lists Qt's own options too.
     parser.process(app);
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
+    GiveWindowIconAfterFirstPaint(*frmLineDraw);
     frmLineDraw->show();
     return QApplication::exec();
 }
 
 std::unique_ptr<FrmLineDraw> BuildMainWindow()
 {
-    QApplication::setWindowIcon(WindowIcon());
     // The style must be in place before the window is built.
     UseProgramStyle();
     return std::make_unique<FrmLineDraw>(std::make_unique<DialogColorChooser>());
+}
+
+void GiveWindowIconAfterFirstPaint(QWidget& window)
+{
+    new WindowIconAfterFirstPaint(window);
 }
 
 } // namespace pixmora

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace pixmora {
 
 // The program from its first line to its end: answers --help and --version,
@@ -11,10 +13,14 @@ namespace pixmora {
 // Returns the exit status.
 int RunProgram(int argc, char* argv[]);
 
-// The main window as the program builds it, not yet shown: the window icon
-// (the icon theme's, else the program's own copy) and the program's style for
-// the whole application, then
-// frmLineDraw with the system's colour chooser. Needs the QApplication.
+// The main window as the program builds it, not yet shown: the program's
+// style for the whole application, then frmLineDraw with the system's colour
+// chooser. Needs the QApplication.
 std::unique_ptr<FrmLineDraw> BuildMainWindow();
+
+// Gives the whole application its window icon (the icon theme's, else the
+// program's own copy) right after the first paint of `window`, or a second
+// after this call should the window not have been painted by then.
+void GiveWindowIconAfterFirstPaint(QWidget& window);
 
 } // namespace pixmora

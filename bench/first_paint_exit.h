@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace pixmora::bench {
@@ -17,25 +19,41 @@ namespace pixmora::bench {
 // event of any of them marks the pass; a zero timer started there fires when
 // the pass, and the flush of the painted window, has finished.
 //
-// A check, when given, runs then too: what it returns, when not empty, tells
+// A start may go on after that paint: with an awaited event type, the run
+// waits after the paint until an event of that type has been sent to any
+// object (or finds it already sent before the paint), does the settling work,
+// when given, and reads the clock again. The program prints two lines, the
+// clock at the end of the first paint and the clock once the start has
+// settled; without an awaited event both are the first.
+//
+// A check, when given, runs last: what it returns, when not empty, tells
 // why the run does not count, and the program prints that on standard error
 // and ends with a failure instead of the clock.
 class FirstPaintExit : public QObject
 {
 public:
     using Check = std::function<QString()>;
+    using Settle = std::function<void()>;
 
     // Watches every window of the application, which must exist.
-    explicit FirstPaintExit(QObject* parent = nullptr, Check check = {});
+    explicit FirstPaintExit(QObject* parent = nullptr, Check check = {},
+                            QEvent::Type awaited = QEvent::None, Settle settle = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Finish();
+    void Painted();
+    void Settled();
 
     Check check_;
+    QEvent::Type awaited_;
+    Settle settle_;
     bool painting_ = false;
+    bool paintRead_ = false;
+    bool awaitedSent_ = false;
+    bool settling_ = false;
+    std::chrono::steady_clock::duration paintedAt_{};
 };
 
 } // namespace pixmora::bench

@@ -51,6 +51,7 @@ void MeasureStartup(benchmark::State& state, const std::string& program)
         return;
     }
     double seconds = 0.0;
+    double settledSeconds = 0.0;
     double peakRssMiB = 0.0;
     for (auto _ : state) {
         const StartupRun run = RunUntilFirstPaint(program);
@@ -60,19 +61,25 @@ void MeasureStartup(benchmark::State& state, const std::string& program)
         }
         state.SetIterationTime(run.seconds);
         seconds += run.seconds;
+        settledSeconds += run.settledSeconds;
         peakRssMiB += run.peakRssMiB;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["startup_ms"] = seconds * 1e3 / runs;
+    state.counters["settled_ms"] = settledSeconds * 1e3 / runs;
     state.counters["peak_rss_mib"] = peakRssMiB / runs;
 }
 
 void RegisterStartupFigures(FigureTable& table, const BenchOptions& options)
 {
     table.Add({kStartup, "startup_ms", "start-up to first paint", "ms",
-               Figure::TargetKind::RatioAtMost, 1.2});
+               Figure::TargetKind::RatioAtMost, 1.15});
+    // The program gives its window the icon right after the first paint; the
+    // floor has none, so its figure here is its first paint.
+    table.Add({kStartup, "settled_ms", "start-up to the window icon, set after that paint", "ms",
+               Figure::TargetKind::None, 0.0});
     table.Add({kStartup, "peak_rss_mib", "peak resident memory of that start", "MiB",
-               Figure::TargetKind::RatioAtMost, 1.2});
+               Figure::TargetKind::RatioAtMost, 1.1});
     const RunLength length{0.0, 31, 1};
     ApplyRunLength(benchmark::RegisterBenchmark(BenchmarkText(kStartup), MeasureStartup,
                                                 std::string(PIXMORA_STARTUP_WINDOW)),

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -51,16 +52,31 @@ std::optional<std::string> ReadAll(int fd)
     }
 }
 
-// The program's own clock reading, in nanoseconds, or -1 when there is none.
-long long PaintedAt(const std::string& output)
+// The program's own clock readings, in nanoseconds: at its first paint and
+// once its start settled, each on a line of its own; nothing when the output
+// is not just that.
+struct Readings
 {
-    long long nanoseconds = -1;
-    const char* end = output.data() + output.size();
-    const auto [last, error] = std::from_chars(output.data(), end, nanoseconds);
-    if (error != std::errc() || (last != end && *last != '\n')) {
-        return -1;
+    long long paintedAt = 0;
+    long long settledAt = 0;
+};
+
+std::optional<Readings> ReadingsOf(const std::string& output)
+{
+    Readings readings;
+    const char* next = output.data();
+    const char* const end = output.data() + output.size();
+    for (long long* reading : {&readings.paintedAt, &readings.settledAt}) {
+        const auto [last, error] = std::from_chars(next, end, *reading);
+        if (error != std::errc() || last == end || *last != '\n') {
+            return std::nullopt;
+        }
+        next = last + 1;
     }
-    return nanoseconds;
+    if (next != end) {
+        return std::nullopt;
+    }
+    return readings;
 }
 
 class SpawnActions
@@ -123,15 +139,18 @@ StartupRun RunUntilFirstPaint(const std::string& program)
         }
     }
     if (!output) {
-        run.error = program + " was not painted within " + std::to_string(kStartLimitMs) + " ms";
+        run.error = program + " was not painted, or its start did not settle, within " +
+                    std::to_string(kStartLimitMs) + " ms";
         return run;
     }
-    const long long paintedAt = PaintedAt(*output);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || paintedAt < startedAt) {
+    const std::optional<Readings> readings = ReadingsOf(*output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !readings ||
+        readings->paintedAt < startedAt || readings->settledAt < readings->paintedAt) {
         run.error = program + " did not end normally after its first paint";
         return run;
     }
-    run.seconds = static_cast<double>(paintedAt - startedAt) * 1e-9;
+    run.seconds = static_cast<double>(readings->paintedAt - startedAt) * 1e-9;
+    run.settledSeconds = static_cast<double>(readings->settledAt - startedAt) * 1e-9;
     run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     return run;
 }

@@ -1,12 +1,18 @@
-// The program's own start (RunProgram, as app/main.cpp runs it), ended after
-// the main window's first paint so that bench_startup can time it.
+// The program's own start (RunProgram, as app/main.cpp runs it), timed to the
+// main window's first paint and to its window icon, which the program gives
+// right after that paint; ended then, so that bench_startup can time it.
 
 #include "app/program_start.h"
 #include "bench/first_paint_exit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -31,14 +37,37 @@ void UseTheDesktopsIconTheme()
     QIcon::setThemeName(QStringLiteral("hicolor"));
 }
 
+// The sizes of the window icon that could not be drawn.
+QList<QSize> undrawnSizes;
+
+// The program gives the window its icon right after the first paint, and the
+// run settles only then. When an icon is set, a desktop's platform plugin
+// draws it at each of its sizes and hands the pictures to the window system
+// (X11's, for _NET_WM_ICON); the offscreen platform draws none, so the run
+// draws them here, as that plugin does, before it reads its second clock.
+void DrawIconAsTheDesktopDoes()
+{
+    const QIcon icon = QApplication::windowIcon();
+    for (const QSize& size : icon.availableSizes()) {
+        if (icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32).isNull()) {
+            undrawnSizes << size;
+        }
+    }
+}
+
 // The start counts only if it read the icon from the icon theme, as installed
-// (bench_startup puts a data folder with the icon first in XDG_DATA_DIRS).
+// (bench_startup puts a data folder with the icon first in XDG_DATA_DIRS),
+// and the icon could be drawn at each of its sizes.
 QString IconFromTheTheme()
 {
-    if (QApplication::windowIcon().name() == QLatin1String(PIXMORA_APP_ID)) {
-        return {};
+    const QIcon icon = QApplication::windowIcon();
+    if (icon.name() != QLatin1String(PIXMORA_APP_ID)) {
+        return QStringLiteral("the window icon did not come from the icon theme");
     }
-    return QStringLiteral("the window icon did not come from the icon theme");
+    if (icon.availableSizes().isEmpty() || !undrawnSizes.isEmpty()) {
+        return QStringLiteral("the window icon could not be drawn at each of its sizes");
+    }
+    return {};
 }
 
 // Qt calls this as soon as the program has created its application object,
@@ -46,7 +75,9 @@ QString IconFromTheTheme()
 void WatchForFirstPaint()
 {
     UseTheDesktopsIconTheme();
-    new pixmora::bench::FirstPaintExit(QCoreApplication::instance(), IconFromTheTheme);
+    new pixmora::bench::FirstPaintExit(QCoreApplication::instance(), IconFromTheTheme,
+                                       QEvent::ApplicationWindowIconChange,
+                                       DrawIconAsTheDesktopDoes);
 }
 
 } // namespace

@@ -58,13 +58,18 @@ mkdir -p "$work"
 echo "-- What is installed"
 tree="$work/installed"
 DESTDIR="$tree" cmake --install "$build" >/dev/null
-expected_files="/usr/bin/pixmora
+# The icon: its SVG, and its PNG pictures at the sizes desktops ask for.
+expected_files=$(sort <<EOF
+/usr/bin/pixmora
 /usr/share/applications/$app_id.desktop
 /usr/share/doc/pixmora/changelog.gz
 /usr/share/doc/pixmora/copyright
 /usr/share/icons/hicolor/scalable/apps/$app_id.svg
+$(for size in 16 22 24 32 48 64 128 256; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
 /usr/share/man/man1/pixmora.1.gz
-/usr/share/metainfo/$app_id.metainfo.xml"
+/usr/share/metainfo/$app_id.metainfo.xml
+EOF
+)
 installed_files=$(cd "$tree" && find . -type f | sed 's:^\.::' | sort)
 [[ "$installed_files" == "$expected_files" ]] ||
     fail "cmake --install installs:"$'\n'"$installed_files"

@@ -18,8 +18,10 @@ profile=${1:-test}
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland
-    # The window icon is an SVG file: without the SVG icon engine the window
-    # has none.
+    # The icon's PNG pictures are rendered from its SVG file at build time.
+    librsvg2-bin
+    # Run from the build tree, the window icon is an SVG file: without the SVG
+    # icon engine the window has none.
     "$(svg_icon_engine_package)"
 )
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps; CPack finds

@@ -3,7 +3,7 @@
 # without its SVG engine), and the ICO that the program file carries as a
 # resource for Explorer, the Start menu and the installer.
 
-find_program(PIXMORA_RSVG_CONVERT rsvg-convert REQUIRED)
+include(${PROJECT_SOURCE_DIR}/desktop/icon_pictures.cmake)
 find_program(PIXMORA_ICOTOOL icotool REQUIRED)
 
 set(PIXMORA_WINDOWS_ICON_SIZES 16 20 24 32 40 48 64 128 256)
@@ -14,19 +14,11 @@ set(PIXMORA_WINDOWS_ICON_SIZES 16 20 24 32 40 48 64 128 256)
 # program PROGRAM_TARGET through its resource script. Sets
 # PIXMORA_WINDOWS_ICON_PNG_32 in the caller: the 32-pixel picture.
 function(pixmora_windows_icons window_target program_target)
-    set(svg ${PROJECT_SOURCE_DIR}/desktop/pixmora.svg)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
-    file(MAKE_DIRECTORY ${dir})
-    set(pngs)
-    foreach(size ${PIXMORA_WINDOWS_ICON_SIZES})
-        set(png ${dir}/${size}.png)
-        add_custom_command(
-            OUTPUT ${png}
-            COMMAND ${PIXMORA_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
-            DEPENDS ${svg}
-            VERBATIM)
-        set_source_files_properties(${png} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
-        list(APPEND pngs ${png})
+    pixmora_icon_pictures(pngs ${dir}/{size}.png ${PIXMORA_WINDOWS_ICON_SIZES})
+    foreach(png ${pngs})
+        get_filename_component(name ${png} NAME)
+        set_source_files_properties(${png} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
     # Windows takes PNG-compressed pictures in an ICO only at 256 pixels; the
     # smaller ones go in as bitmaps.

@@ -5,27 +5,31 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 
 namespace pixmora {
 
 namespace {
 
-// A colour &H00BBGGRR lies in memory as the bytes RR GG BB 00 on a
-// little-endian machine: QImage's RGBX8888, except that RGBX8888 wants 255 in
-// the fourth byte. Shown with the 0 there, the area reaches a compositor that
-// blends windows by their alpha (Wayland's do) fully transparent. So the area
-// is shown from a copy of the raster with that byte set, and the raster keeps
-// its colours as the program stores them.
-static_assert(std::endian::native == std::endian::little,
-              "the raster is shown as RGBX8888, which needs little-endian colours");
-
+// The raster keeps a colour as the program stores it, &H00BBGGRR. The area
+// is shown from a copy in QImage's RGB32, 0xFFRRGGBB, the format of Qt's
+// backing stores without alpha, which Qt copies as it is into those with
+// premultiplied alpha too: a copy in another format would be converted at
+// every paint, on threads that Qt starts for that at the first. The copy's
+// alpha is 255: a compositor that blends windows by their alpha (Wayland's
+// do) shows every pixel opaque.
 constexpr Color kOpaque = 0xFF000000;
+
+constexpr Color ShownWord(Color color)
+{
+    return kOpaque | (color & 0x0000FF00) | ((color >> 16) & 0xFF) | ((color & 0xFF) << 16);
+}
+
+static_assert(ShownWord(0x00332211) == 0xFF112233);
 
 QImage ImageOf(const RasterSurface& raster)
 {
-    QImage image(RasterSurface::kWidth, RasterSurface::kHeight, QImage::Format_RGBX8888);
+    QImage image(RasterSurface::kWidth, RasterSurface::kHeight, QImage::Format_RGB32);
     if (image.isNull()) {
         return image;
     }
@@ -33,8 +37,7 @@ QImage ImageOf(const RasterSurface& raster)
     for (int y = 0; y < RasterSurface::kHeight; ++y) {
         const auto from = pixels + std::ptrdiff_t{y} * RasterSurface::kWidth;
         std::transform(from, from + RasterSurface::kWidth,
-                       reinterpret_cast<Color*>(image.scanLine(y)),
-                       [](Color color) { return color | kOpaque; });
+                       reinterpret_cast<Color*>(image.scanLine(y)), ShownWord);
     }
     return image;
 }

@@ -1,4 +1,6 @@
 #include "app/program_start.h"
+#include "tests/support/hide_and_delete.h"
+#include "tests/support/paint_counter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace pixmora {
 namespace {
@@ -45,6 +48,38 @@ QImage Rendered(const QIcon& icon)
     return icon.pixmap(kIconSize).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Whether the application had its window icon when a window it watches was
+// first painted.
+class IconAtFirstPaint : public QObject
+{
+public:
+    bool painted = false;
+    bool iconThen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            iconThen = !QApplication::windowIcon().isNull();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The main window as the program starts it, shown, and the application's
+// icon once the program has given it.
+QIcon IconOfTheStartedWindow(std::unique_ptr<FrmLineDraw>& window)
+{
+    window = BuildMainWindow();
+    GiveWindowIconAfterFirstPaint(*window);
+    window->show();
+    if (!QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); })) {
+        return {};
+    }
+    return window->windowIcon();
+}
+
 } // namespace
 
 class ProgramStartTest : public QObject
@@ -52,17 +87,28 @@ class ProgramStartTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void windowShowsTheProgramsOwnIconWhenTheThemeHasNone();
     void installedThemeIconComesFirst();
+    void iconFollowsTheFirstPaint();
+    void iconComesForAWindowNeverPainted();
 
 private:
     QTemporaryDir data_;
+    std::unique_ptr<FrmLineDraw> window_;
 };
+
+void ProgramStartTest::init()
+{
+    QVERIFY(QApplication::windowIcon().isNull());
+}
 
 void ProgramStartTest::cleanup()
 {
+    HideAndDelete(window_);
+    QApplication::setWindowIcon(QIcon());
     QIcon::setThemeName({});
     QIcon::setThemeSearchPaths({});
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -72,9 +118,8 @@ void ProgramStartTest::cleanup()
 void ProgramStartTest::windowShowsTheProgramsOwnIconWhenTheThemeHasNone()
 {
     QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("build-tree")), false));
-    const auto window = BuildMainWindow();
 
-    const QImage shown = Rendered(window->windowIcon());
+    const QImage shown = Rendered(IconOfTheStartedWindow(window_));
     QVERIFY(!shown.isNull());
     QCOMPARE(shown, Rendered(QIcon(QStringLiteral(PIXMORA_SOURCE_ICON))));
 }
@@ -85,11 +130,47 @@ void ProgramStartTest::installedThemeIconComesFirst()
     QSKIP("Windows has no icon theme");
 #endif
     QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("installed")), true));
-    const auto window = BuildMainWindow();
 
-    const QImage shown = Rendered(window->windowIcon());
+    const QIcon icon = IconOfTheStartedWindow(window_);
+    QCOMPARE(icon.name(), QStringLiteral(PIXMORA_APP_ID));
+    const QImage shown = Rendered(icon);
     QCOMPARE(shown.size(), QSize(kIconSize, kIconSize));
     QCOMPARE(shown.pixelColor(kIconSize / 2, kIconSize / 2), QColor(Qt::blue));
+}
+
+// The lookup of the icon does not hold up the window's first paint: the
+// window is painted without it, and has it right after.
+void ProgramStartTest::iconFollowsTheFirstPaint()
+{
+    QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("installed")), true));
+    IconAtFirstPaint watch;
+    window_ = BuildMainWindow();
+    window_->installEventFilter(&watch);
+    GiveWindowIconAfterFirstPaint(*window_);
+    window_->show();
+    QVERIFY(QApplication::windowIcon().isNull());
+
+    QTRY_VERIFY(watch.painted);
+    QVERIFY(!watch.iconThen);
+    // Right after that paint: once the events it left behind are handled.
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!Rendered(window_->windowIcon()).isNull());
+}
+
+// A window started minimised is not painted until it is opened, but its
+// entry in the desktop's window list shows the icon all the same.
+void ProgramStartTest::iconComesForAWindowNeverPainted()
+{
+    QVERIFY(UseIconTheme(data_.filePath(QStringLiteral("build-tree")), false));
+    window_ = BuildMainWindow();
+    PaintCounter paints;
+    window_->installEventFilter(&paints);
+    GiveWindowIconAfterFirstPaint(*window_);
+
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(Rendered(window_->windowIcon()), Rendered(QIcon(QStringLiteral(PIXMORA_SOURCE_ICON))));
 }
 
 } // namespace pixmora

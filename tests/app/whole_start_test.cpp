@@ -1,13 +1,17 @@
 // The program's whole start, RunProgram as app/main.cpp runs it, checked once
-// its event loop runs, with the main window on screen: the window hands the
-// platform the application id the desktop entry is named after (on Wayland
-// the app_id, by which alone the desktop matches the window to the entry).
-// Ends with status 0 when all holds; otherwise prints what does not.
+// the program has given the window its icon, which it does right after the
+// window's first paint: the main window is on screen and hands the platform
+// its icon and the application id the desktop entry is named after (on
+// Wayland the app_id, by which alone the desktop matches the window to the
+// entry). Ends with status 0 when all holds; otherwise prints what does not.
 
 #include "app/program_start.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -31,8 +35,11 @@ QWidget* ShownMainWindow()
 QStringList Faults()
 {
     QStringList faults;
-    if (ShownMainWindow() == nullptr) {
+    const QWidget* window = ShownMainWindow();
+    if (window == nullptr) {
         faults << QStringLiteral("the main window is not on screen");
+    } else if (window->windowHandle()->icon().isNull()) {
+        faults << QStringLiteral("the main window hands the platform no icon");
     }
     if (QGuiApplication::desktopFileName() != QLatin1String(PIXMORA_APP_ID)) {
         faults << QStringLiteral("the application id handed to the platform is '%1'")
@@ -43,6 +50,11 @@ QStringList Faults()
 
 void CheckTheStart()
 {
+    static bool checked = false;
+    if (checked) {
+        return;
+    }
+    checked = true;
     const QStringList faults = Faults();
     for (const QString& fault : faults) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(fault));
@@ -50,11 +62,32 @@ void CheckTheStart()
     QCoreApplication::exit(faults.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-// Qt calls this as soon as the program has created its application object;
-// the zero timer fires once the event loop runs, the main window shown.
+// A start that gives no icon is checked after this long, and fails.
+constexpr int kIconLimitMs = 10'000;
+
+// Checks the start once the application's window icon has been set and every
+// window told of it.
+class CheckOnIcon : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationWindowIconChange) {
+            QTimer::singleShot(0, this, CheckTheStart);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Qt calls this as soon as the program has created its application object.
 void CheckOnceRunning()
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), CheckTheStart);
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new CheckOnIcon(app));
+    QTimer::singleShot(kIconLimitMs, app, CheckTheStart);
 }
 
 } // namespace

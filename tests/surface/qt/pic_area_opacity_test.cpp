@@ -37,6 +37,8 @@ void PicAreaOpacityTest::paintsEveryPixelOpaqueInItsColour_data()
     QTest::newRow("premultiplied ARGB") << QImage::Format_ARGB32_Premultiplied;
     QTest::newRow("ARGB") << QImage::Format_ARGB32;
     QTest::newRow("premultiplied RGBA") << QImage::Format_RGBA8888_Premultiplied;
+    // And a backing store without alpha, as on X11 without a compositor.
+    QTest::newRow("RGB32") << QImage::Format_RGB32;
 }
 
 void PicAreaOpacityTest::paintsEveryPixelOpaqueInItsColour()
