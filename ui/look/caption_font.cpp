@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -156,37 +158,103 @@ bool CaptionsFit(const std::vector<CaptionedControl>& controls, const QFont& fon
     return true;
 }
 
-// One step smaller, or nothing when the font is as small as it may get.
-std::optional<QFont> SmallerFont(QFont font)
+// Nothing when every caption fits at font; otherwise the smallest share of
+// its text's width or height that a caption has room for, below 1.
+std::optional<qreal> ShortfallAt(const std::vector<CaptionedControl>& controls, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    std::optional<qreal> share;
+    for (const auto& [widget, uncovered] : controls) {
+        const auto caption = CaptionOf(*widget, metrics);
+        if (!caption) {
+            continue;
+        }
+        const QRect room = caption->room.intersected(uncovered);
+        if (room.contains(caption->text)) {
+            continue;
+        }
+        qreal least = 1.0;
+        if (caption->text.width() > 0) {
+            least = std::min(least, qreal(room.width()) / caption->text.width());
+        }
+        if (caption->text.height() > 0) {
+            least = std::min(least, qreal(room.height()) / caption->text.height());
+        }
+        share = std::min(share.value_or(1.0), least);
+    }
+    if (share) {
+        // A caption that is merely placed outside its room still needs a smaller font.
+        return std::clamp(*share, 0.0, 0.99);
+    }
+    return std::nullopt;
+}
+
+// font made `steps` steps smaller, or nothing below the smallest size.
+std::optional<QFont> StepsSmaller(QFont font, int steps)
 {
     if (font.pointSizeF() > 0) {
-        if (font.pointSizeF() - kPointStep < kSmallestPointSize) {
+        const qreal size = font.pointSizeF() - steps * kPointStep;
+        if (size < kSmallestPointSize) {
             return std::nullopt;
         }
-        font.setPointSizeF(font.pointSizeF() - kPointStep);
+        font.setPointSizeF(size);
         return font;
     }
-    if (font.pixelSize() - 1 < kSmallestPixelSize) {
+    const int size = font.pixelSize() - steps;
+    if (size < kSmallestPixelSize) {
         return std::nullopt;
     }
-    font.setPixelSize(font.pixelSize() - 1);
+    font.setPixelSize(size);
     return font;
+}
+
+// The fewest steps below font that bring its size to `share` of it or below,
+// at least one; the smallest size where that lies lower.
+int StepsToShare(const QFont& font, qreal share)
+{
+    const bool points = font.pointSizeF() > 0;
+    const qreal size = points ? font.pointSizeF() : font.pixelSize();
+    const qreal step = points ? kPointStep : 1.0;
+    const qreal smallest = points ? kSmallestPointSize : kSmallestPixelSize;
+    // Both bounds lie within a few hundred steps, so the conversion is exact.
+    const qreal wanted = std::clamp(std::ceil(size * (1.0 - share) / step), 1.0,
+                                    std::max(1.0, std::floor((size - smallest) / step)));
+    return static_cast<int>(wanted);
 }
 
 } // namespace
 
+// Text grows about as its font does, so the shortfall at root's own font says
+// about where the captions start to fit: the search starts there and steps to
+// the largest size that fits, instead of measuring every size on the way down.
 void FitCaptionFont(QWidget& root)
 {
     const std::vector<CaptionedControl> controls = CaptionedControls(root);
-    QFont font = root.font();
-    while (!CaptionsFit(controls, font)) {
-        const auto smaller = SmallerFont(font);
-        if (!smaller) {
-            break;
-        }
-        font = *smaller;
+    const QFont own = root.font();
+    const auto shortfall = ShortfallAt(controls, own);
+    if (!shortfall) {
+        root.setFont(own);
+        return;
     }
-    root.setFont(font);
+    int steps = StepsToShare(own, *shortfall);
+    const auto fitsAt = [&](int atSteps) {
+        const auto font = StepsSmaller(own, atSteps);
+        return font && CaptionsFit(controls, *font);
+    };
+    if (fitsAt(steps)) {
+        while (steps > 1 && fitsAt(steps - 1)) {
+            --steps;
+        }
+    } else {
+        // Down to the smallest size, which stays when nothing fits.
+        while (StepsSmaller(own, steps + 1) && !fitsAt(++steps)) {
+        }
+    }
+    if (const auto font = StepsSmaller(own, steps)) {
+        root.setFont(*font);
+    } else {
+        root.setFont(own);
+    }
 }
 
 } // namespace pixmora
