@@ -36,6 +36,8 @@ private slots:
 
     void clickOnlyOnALeftReleaseInside_data();
     void clickOnlyOnALeftReleaseInside();
+    void swatchClicksOnSpaceAndEitherEnter_data();
+    void swatchClicksOnSpaceAndEitherEnter();
 };
 
 void PressableControlsTest::clickOnlyOnALeftReleaseInside_data()
@@ -69,6 +71,44 @@ void PressableControlsTest::clickOnlyOnALeftReleaseInside()
     QTest::mousePress(control, button, Qt::NoModifier, QPoint(20, 8));
     QCOMPARE(clicked.count(), 0);
     QTest::mouseRelease(control, button, Qt::NoModifier, releaseAt);
+    QTEST(static_cast<int>(clicked.count()), "clicks");
+}
+
+// The swatch takes the keys a button takes, Enter from the main keyboard and
+// from the keypad alike; with Ctrl or Shift held, or any other key, it does not
+// click. A settings label takes no focus, and so no key.
+void PressableControlsTest::swatchClicksOnSpaceAndEitherEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Enter without the keypad") << int(Qt::Key_Enter) << none << 1;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+keypad Enter")
+        << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << none << 0;
+}
+
+void PressableControlsTest::swatchClicksOnSpaceAndEitherEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* control = nullptr;
+    const auto window = PressableControl(QStringLiteral("swatch"), control);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    control->setFocus();
+    QSignalSpy clicked(control, SIGNAL(clicked()));
+
+    QTest::keyPress(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(static_cast<int>(clicked.count()), "clicks");
+    QTest::keyRelease(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTEST(static_cast<int>(clicked.count()), "clicks");
 }
 
