@@ -2,6 +2,7 @@
 
 #include "ui/frm_line_draw.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace pixmora {
@@ -10,6 +11,12 @@ namespace pixmora {
 // or opens the main window and runs the event loop until the window closes.
 // Returns the exit status.
 int RunProgram(int argc, char* argv[]);
+
+// Whether RunProgram answers this command line, the program's name first,
+// with a text alone and needs no display: the help, the version, or the
+// complaint about an option or argument the program does not take, or about
+// a missing value. Any other command line opens the window.
+bool AnswersWithTextOnly(const QStringList& arguments);
 
 // The main window as the program builds it, not yet shown: the window icon
 // (the icon theme's, else the program's own copy) and the program's style for
