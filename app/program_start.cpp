@@ -74,18 +74,24 @@ void DescribeCommandLine(QCommandLineParser& parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+// The command line as the parser reads it, the program's name first.
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    return arguments;
+}
+
 // Whether the command line is answered with a text alone: the help, the
 // version, or the complaint about an option or argument the program does not
 // take. That is answered without a display, before any application object
 // exists: a QApplication aborts without a display before its parser could
 // speak. For --help-all, which lists Qt's window system options, and for a
 // command line that opens the window, the QApplication answers.
-bool AsksForTextOnly(QCommandLineParser& parser, int argc, char* argv[])
+bool AsksForTextOnly(QCommandLineParser& parser, const QStringList& arguments)
 {
-    QStringList arguments;
-    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
-        arguments << QString::fromLocal8Bit(argument);
-    }
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         return true;
     }
@@ -208,12 +214,19 @@ private:
 
 } // namespace
 
+bool AnswersWithTextOnly(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    return AsksForTextOnly(parser, arguments);
+}
+
 int RunProgram(int argc, char* argv[])
 {
     DescribeProgram();
     QCommandLineParser parser;
     DescribeCommandLine(parser);
-    if (AsksForTextOnly(parser, argc, argv)) {
+    if (AsksForTextOnly(parser, Arguments(argc, argv))) {
         return AnswerWithText(parser, argc, argv);
     }
 

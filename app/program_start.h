@@ -2,6 +2,7 @@
 
 #include "ui/frm_line_draw.h"
 
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -12,6 +13,12 @@ namespace pixmora {
 // or opens the main window and runs the event loop until the window closes.
 // Returns the exit status.
 int RunProgram(int argc, char* argv[]);
+
+// Whether RunProgram answers this command line, the program's name first,
+// with a text alone and needs no display: the help, the version, or the
+// complaint about an option or argument the program does not take, or about
+// a missing value. Any other command line opens the window.
+bool AnswersWithTextOnly(const QStringList& arguments);
 
 // The main window as the program builds it, not yet shown: the program's
 // style for the whole application, then frmLineDraw with the system's colour

@@ -24,9 +24,18 @@ inline constexpr std::string_view kSlopeWarningPrompt =
 // number from -32768 to 32767.
 std::string NotANumberPrompt(std::string_view field);
 
-// Binds the drawing area and the message box for as long as it lives. An
-// in-memory raster, a RasterSurface, has its pixels set inline; any other area
-// is called through Surface for every pixel.
+// How the procedures reach a drawing area: an in-memory raster, a
+// RasterSurface, has its pixels set inline; any other area is called through
+// Surface for every pixel.
+enum class AreaPath
+{
+    Inline,
+    Interface,
+};
+AreaPath PathFor(Surface& area);
+
+// Binds the drawing area and the message box for as long as it lives; the
+// procedures then reach the area as PathFor says.
 class Binding
 {
 public:

@@ -99,7 +99,8 @@ copy="$work/source-copy"
 copy_source_tree "$copy"
 again=$(env -u PIXMORA_BUILD_DIR bash "$copy/scripts/package.sh" 2>"$work/second-build.log") ||
     fail "the second build failed: $(<"$work/second-build.log")"
-cmp "$deb" "$again" || fail "a second build of the same tree gave another package"
+bash "$root/scripts/same-package.sh" "$deb" "$again" ||
+    fail "a second build of the same tree gave another package"
 rm -rf "$copy"
 echo "A second build in another folder gives the same package."
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -94,6 +95,8 @@ private slots:
     void installedThemeIconComesFirst();
     void iconFollowsTheFirstPaint();
     void iconComesForAWindowNeverPainted();
+    void takesEveryToolkitOption_data();
+    void takesEveryToolkitOption();
 
 private:
     QTemporaryDir data_;
@@ -150,7 +153,9 @@ void ProgramStartTest::iconFollowsTheFirstPaint()
     window_->show();
     QVERIFY(QApplication::windowIcon().isNull());
 
-    QTRY_VERIFY(watch.painted);
+    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+    // inside the macro, which -Wconversion rejects.
+    QVERIFY(QTest::qWaitFor([&watch] { return watch.painted; }));
     QVERIFY(!watch.iconThen);
     // Right after that paint: once the events it left behind are handled.
     QCoreApplication::processEvents();
@@ -168,9 +173,69 @@ void ProgramStartTest::iconComesForAWindowNeverPainted()
     window_->installEventFilter(&paints);
     GiveWindowIconAfterFirstPaint(*window_);
 
-    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
     QCOMPARE(paints.count, 0);
     QCOMPARE(Rendered(window_->windowIcon()), Rendered(QIcon(QStringLiteral(PIXMORA_SOURCE_ICON))));
+}
+
+// Every option a Qt program takes is the toolkit's to answer, once the
+// QApplication exists: the program's first look at the command line, made
+// without a display, lets each one through with its value, and complains only
+// of a value that is missing.
+void ProgramStartTest::takesEveryToolkitOption_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    const QString none;
+    // With a value: QGuiApplication's, its X11 platform's and QApplication's.
+    QTest::newRow("-platform") << "-platform"
+                               << "offscreen";
+    QTest::newRow("-platformpluginpath") << "-platformpluginpath"
+                                         << "/usr/lib/qt6/plugins";
+    QTest::newRow("-platformtheme") << "-platformtheme"
+                                    << "xdgdesktopportal";
+    QTest::newRow("-plugin") << "-plugin"
+                             << "evdevtouch";
+    QTest::newRow("-qmljsdebugger") << "-qmljsdebugger"
+                                    << "port:3768,block";
+    QTest::newRow("-qwindowgeometry") << "-qwindowgeometry"
+                                      << "640x480+10+20";
+    QTest::newRow("-qwindowicon") << "-qwindowicon"
+                                  << "icon.png";
+    QTest::newRow("-qwindowtitle") << "-qwindowtitle"
+                                   << "Lines";
+    QTest::newRow("-session") << "-session"
+                              << "1234-5678";
+    QTest::newRow("-display") << "-display"
+                              << ":1";
+    QTest::newRow("-geometry") << "-geometry"
+                               << "640x480+10+20";
+    QTest::newRow("-style") << "-style"
+                            << "fusion";
+    QTest::newRow("-stylesheet") << "-stylesheet"
+                                 << "look.qss";
+    // Without one.
+    QTest::newRow("-reverse") << "-reverse" << none;
+    QTest::newRow("-widgetcount") << "-widgetcount" << none;
+    QTest::newRow("-nograb") << "-nograb" << none;
+    QTest::newRow("-dograb") << "-dograb" << none;
+    QTest::newRow("-sync") << "-sync" << none;
+}
+
+void ProgramStartTest::takesEveryToolkitOption()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    const QString program = QStringLiteral("pixmora");
+    QStringList given{program, option};
+    if (!value.isNull()) {
+        given << value;
+    }
+
+    QVERIFY2(!AnswersWithTextOnly(given), qPrintable(given.join(u' ')));
+    if (!value.isNull()) {
+        QVERIFY2(AnswersWithTextOnly({program, option}), "a missing value is a usage error");
+    }
 }
 
 } // namespace pixmora

@@ -169,6 +169,33 @@ void ExpectSameOutcome(const Outcome& inlined, const Outcome& called)
     EXPECT_EQ(inlined.state, called.state);
 }
 
+const char* Named(modLineDraw::AreaPath path)
+{
+    return path == modLineDraw::AreaPath::Inline ? "inline" : "through the interface";
+}
+
+// The path the binding takes: inline for the in-memory raster alone; any other
+// area through the interface, also one that passes every call on to a raster.
+TEST(InlinePixelsTest, OnlyTheRasterIsReachedInline)
+{
+    RasterSurface raster;
+    RecordingSurface recording;
+    RecordingSurface recordingIntoRaster{raster};
+    const struct
+    {
+        const char* name;
+        Surface& area;
+        modLineDraw::AreaPath path;
+    } cases[] = {
+        {"RasterSurface", raster, modLineDraw::AreaPath::Inline},
+        {"RecordingSurface", recording, modLineDraw::AreaPath::Interface},
+        {"RecordingSurface into a raster", recordingIntoRaster, modLineDraw::AreaPath::Interface},
+    };
+    for (const auto& area : cases) {
+        EXPECT_STREQ(Named(modLineDraw::PathFor(area.area)), Named(area.path)) << area.name;
+    }
+}
+
 // The drawing procedures' inline code, for an area type that is not a
 // Surface, makes exactly the calls that reach an area through the interface.
 TEST(InlinePixelsTest, InlineCodeMakesEveryCallOfTheInterfaceInTheSameOrder)

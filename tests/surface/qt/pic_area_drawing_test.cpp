@@ -46,6 +46,7 @@ private slots:
     void getsThePixelsOfAnAreaInMemory_data();
     void getsThePixelsOfAnAreaInMemory();
     void eachDrawAsksForOneRepaint();
+    void areaIsReachedThroughTheInterfaceAndItsRasterInline();
 };
 
 void PicAreaDrawingTest::getsThePixelsOfAnAreaInMemory_data()
@@ -125,6 +126,21 @@ void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
     Draw(picArea, kBlack);
     QTest::qWait(100);
     QCOMPARE(counter.count, 2);
+}
+
+// The area is a Surface like any other, called for every pixel; the raster
+// that its Draw lends, as the main window draws, has its pixels set inline.
+void PicAreaDrawingTest::areaIsReachedThroughTheInterfaceAndItsRasterInline()
+{
+    PicArea picArea;
+    QVERIFY(modLineDraw::PathFor(picArea) == modLineDraw::AreaPath::Interface);
+    bool lent = false;
+    picArea.Draw([&](RasterSurface& raster) {
+        lent = true;
+        QVERIFY(&raster == &picArea.Raster());
+        QVERIFY(modLineDraw::PathFor(raster) == modLineDraw::AreaPath::Inline);
+    });
+    QVERIFY(lent);
 }
 
 QTEST_MAIN(PicAreaDrawingTest)

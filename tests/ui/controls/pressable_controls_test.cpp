@@ -1,6 +1,9 @@
+#include "surface/qt/color_conversion.h"
+#include "tests/support/paint_counter.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/settings_label.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +26,14 @@ std::unique_ptr<QWidget> PressableControl(const QString& kind, QWidget*& control
     return window;
 }
 
+// The colour the window shows at the centre of `control`, as last painted: the
+// window's own frame, not a fresh rendering as grab() would make.
+QColor ShownAtCentre(const QWidget& window, const QWidget& control)
+{
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    return shown.pixelColor(control.geometry().center());
+}
+
 } // namespace
 
 // The two controls that are clicked but are no buttons click only as a
@@ -36,6 +47,9 @@ private slots:
 
     void clickOnlyOnALeftReleaseInside_data();
     void clickOnlyOnALeftReleaseInside();
+    void swatchClicksOnSpaceAndEitherEnter_data();
+    void swatchClicksOnSpaceAndEitherEnter();
+    void swatchRepaintsInEachNewColour();
 };
 
 void PressableControlsTest::clickOnlyOnALeftReleaseInside_data()
@@ -70,6 +84,67 @@ void PressableControlsTest::clickOnlyOnALeftReleaseInside()
     QCOMPARE(clicked.count(), 0);
     QTest::mouseRelease(control, button, Qt::NoModifier, releaseAt);
     QTEST(static_cast<int>(clicked.count()), "clicks");
+}
+
+// The swatch takes the keys a button takes, Enter from the main keyboard and
+// from the keypad alike; with Ctrl or Shift held, or any other key, it does not
+// click. A settings label takes no focus, and so no key.
+void PressableControlsTest::swatchClicksOnSpaceAndEitherEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Enter without the keypad") << int(Qt::Key_Enter) << none << 1;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+keypad Enter")
+        << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << none << 0;
+}
+
+void PressableControlsTest::swatchClicksOnSpaceAndEitherEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* control = nullptr;
+    const auto window = PressableControl(QStringLiteral("swatch"), control);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    control->setFocus();
+    QSignalSpy clicked(control, SIGNAL(clicked()));
+
+    QTest::keyPress(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(static_cast<int>(clicked.count()), "clicks");
+    QTest::keyRelease(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(static_cast<int>(clicked.count()), "clicks");
+}
+
+// A swatch shows the colour it is given: each new one repaints the whole
+// swatch, unasked, and what is painted is that colour.
+void PressableControlsTest::swatchRepaintsInEachNewColour()
+{
+    QWidget* control = nullptr;
+    const auto window = PressableControl(QStringLiteral("swatch"), control);
+    auto* swatch = static_cast<ColorSwatch*>(control);
+    PaintCounter counter;
+    swatch->installEventFilter(&counter);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitFor([&] { return counter.wholeCount > 0; }));
+    QCOMPARE(ShownAtCentre(*window, *swatch), ToQColor(kBlack));
+
+    for (const Color color : {RGB(0xFF, 0x00, 0x00), RGB(0x00, 0x80, 0xFF), kWhite}) {
+        counter.wholeCount = 0;
+        swatch->SetBackColor(color);
+        QCOMPARE(swatch->BackColor(), color);
+        QVERIFY(QTest::qWaitFor([&] { return counter.wholeCount > 0; }));
+        QCOMPARE(ShownAtCentre(*window, *swatch), ToQColor(color));
+    }
 }
 
 } // namespace pixmora
