@@ -247,7 +247,11 @@ void FitCaptionFont(QWidget& root)
         }
     } else {
         // Down to the smallest size, which stays when nothing fits.
-        while (StepsSmaller(own, steps + 1) && !fitsAt(++steps)) {
+        while (StepsSmaller(own, steps + 1)) {
+            ++steps;
+            if (fitsAt(steps)) {
+                break;
+            }
         }
     }
     if (const auto font = StepsSmaller(own, steps)) {
