@@ -13,10 +13,6 @@ namespace pixmora {
 
 namespace {
 
-// Longer than any answer to a frame takes from a compositor that answers:
-// Qt itself counts a window whose answer takes longer as no longer shown.
-constexpr int kLongestWaitMs = 100;
-
 // On every Qt version: see the header for why later ones keep the wait.
 bool FramesRaceTheHide()
 {
@@ -25,25 +21,36 @@ bool FramesRaceTheHide()
 
 } // namespace
 
-LastFrameHide::LastFrameHide(QWidget& window) : window_(window) {}
+LastFrameHide::LastFrameHide(QWidget& window, std::chrono::milliseconds limit)
+    : window_(window), limit_(limit)
+{
+}
 
-void LastFrameHide::Run(const std::function<void()>& hide)
+LastFrameHide::Ending LastFrameHide::Run(const std::function<void()>& hide)
 {
     if (hide_) {
-        return;
+        return Ending::kByTheWaitingHide;
     }
     // A window that is not on screen itself (a system dialog stands in for
     // it, or it was never shown) hands over no frames.
     const QPointer<QWindow> handle = window_.windowHandle();
     if (!FramesRaceTheHide() || handle == nullptr || !handle->isVisible()) {
         hide();
-        return;
+        return Ending::kAtOnce;
     }
     QEventLoop loop;
     hide_ = hide;
     loop_ = &loop;
+    // Whatever ends the wait says so here; a loop ended from outside leaves
+    // the hide to run below without a wait.
+    ending_ = Ending::kAtOnce;
     handle->installEventFilter(this);
-    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limit_, &loop, [this] {
+        if (hide_) {
+            ending_ = Ending::kAtTheLimit;
+        }
+        loop_->quit();
+    });
     // Qt grants it only after the answer to the frame in flight, if any.
     handle->requestUpdate();
     // The user's clicks and keys wait: nothing but the display goes on.
@@ -55,6 +62,7 @@ void LastFrameHide::Run(const std::function<void()>& hide)
     if (const auto late = std::exchange(hide_, nullptr)) {
         late();
     }
+    return ending_;
 }
 
 // The granted update is taken here, before the window could repaint and hand
@@ -72,6 +80,7 @@ bool LastFrameHide::eventFilter(QObject* watched, QEvent* event)
         handle->requestUpdate();
     }
     std::exchange(hide_, nullptr)();
+    ending_ = Ending::kAtTheAnswer;
     loop_->quit();
     return true;
 }
