@@ -41,16 +41,8 @@ LastFrameHide::Ending LastFrameHide::Run(const std::function<void()>& hide)
     QEventLoop loop;
     hide_ = hide;
     loop_ = &loop;
-    // Whatever ends the wait says so here; a loop ended from outside leaves
-    // the hide to run below without a wait.
-    ending_ = Ending::kAtOnce;
     handle->installEventFilter(this);
-    QTimer::singleShot(limit_, &loop, [this] {
-        if (hide_) {
-            ending_ = Ending::kAtTheLimit;
-        }
-        loop_->quit();
-    });
+    QTimer::singleShot(limit_, &loop, [this] { EndWait(Ending::kAtTheLimit); });
     // Qt grants it only after the answer to the frame in flight, if any.
     handle->requestUpdate();
     // The user's clicks and keys wait: nothing but the display goes on.
@@ -62,7 +54,16 @@ LastFrameHide::Ending LastFrameHide::Run(const std::function<void()>& hide)
     if (const auto late = std::exchange(hide_, nullptr)) {
         late();
     }
-    return ending_;
+    // A loop ended from outside, as at the program's exit, ended no wait.
+    return std::exchange(ending_, std::nullopt).value_or(Ending::kAtOnce);
+}
+
+void LastFrameHide::EndWait(Ending why)
+{
+    if (!ending_) {
+        ending_ = why;
+        loop_->quit();
+    }
 }
 
 // The granted update is taken here, before the window could repaint and hand
@@ -80,8 +81,7 @@ bool LastFrameHide::eventFilter(QObject* watched, QEvent* event)
         handle->requestUpdate();
     }
     std::exchange(hide_, nullptr)();
-    ending_ = Ending::kAtTheAnswer;
-    loop_->quit();
+    EndWait(Ending::kAtTheAnswer);
     return true;
 }
 

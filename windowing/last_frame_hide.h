@@ -3,6 +3,7 @@
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QWidget;
@@ -81,13 +82,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends the wait, for the reason given, unless it has ended already: what
+    // ends it first says why.
+    void EndWait(Ending why);
+
     QWidget& window_;
     std::chrono::milliseconds limit_;
-    // While a hide is waiting: the hide, the loop that waits and what ended
-    // the wait so far.
+    // While a hide is waiting: the hide, the loop that waits and, once the
+    // wait has ended, why.
     std::function<void()> hide_;
     QEventLoop* loop_ = nullptr;
-    Ending ending_ = Ending::kAtOnce;
+    std::optional<Ending> ending_;
 };
 
 } // namespace pixmora
