@@ -316,13 +316,21 @@ void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
     LastFrameHide lastFrame(*window, kPatientLimit);
     int hides = 0;
     bool hiddenWhileStopped = false;
+    bool returned = false;
+    bool waitWentOn = false;
     const Ending ending = lastFrame.Run([&] {
         ++hides;
         hiddenWhileStopped = compositor && !compositor->Resumed();
         window->hide();
+        // Due once the event loop comes round again: after Run has
+        // returned, unless the wait went on past the hide.
+        QTimer::singleShot(0, window.get(), [&] { waitWentOn = !returned; });
     });
+    returned = true;
+    QCoreApplication::processEvents();
     QVERIFY2(!hiddenWhileStopped, "hidden while the compositor was stopped, its last frame "
                                   "unanswered");
+    QVERIFY2(!waitWentOn, "the wait went on after the hide at the answer");
     QCOMPARE(ending, Ending::kAtTheAnswer);
     QCOMPARE(hides, 1);
     QVERIFY(!window->isVisible());
