@@ -2,7 +2,8 @@
 # Counts how often closing the program's windows aborts on Wayland: runs
 # pixmora_window_churn on a headless weston of its own until TOTAL windows
 # have closed, starting it anew after each abort, and prints the closes, the
-# aborts and the runs that hung.
+# aborts and the runs that hung. It ends with status 1 if any run aborted or
+# hung, so that the test command fails then (tests/ui/CMakeLists.txt).
 #
 #   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
 #
@@ -21,6 +22,13 @@ per_run=${4:-100}
 
 cmake --build "$build" --target pixmora_window_churn >/dev/null
 churn=$build/tools/pixmora_window_churn
+
+# The count is of aborts; the leak check at each run's end would add one for
+# every run, as on Wayland it needs full allocation stacks, which slow a run
+# several times over. The display suites check for leaks there.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 
 # shellcheck source=tests/support/headless_displays.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/headless_displays.sh"
@@ -58,3 +66,4 @@ while ((closed < total)); do
     fi
 done
 echo "$kind: $aborts aborts and $hangs hangs in $closed closes"
+((aborts == 0 && hangs == 0))

@@ -13,10 +13,6 @@ namespace pixmora {
 
 namespace {
 
-// Longer than any answer to a frame takes from a compositor that answers:
-// Qt itself counts a window whose answer takes longer as no longer shown.
-constexpr int kLongestWaitMs = 100;
-
 // On every Qt version: see the header for why later ones keep the wait.
 bool FramesRaceTheHide()
 {
@@ -25,25 +21,28 @@ bool FramesRaceTheHide()
 
 } // namespace
 
-LastFrameHide::LastFrameHide(QWidget& window) : window_(window) {}
+LastFrameHide::LastFrameHide(QWidget& window, std::chrono::milliseconds limit)
+    : window_(window), limit_(limit)
+{
+}
 
-void LastFrameHide::Run(const std::function<void()>& hide)
+LastFrameHide::Ending LastFrameHide::Run(const std::function<void()>& hide)
 {
     if (hide_) {
-        return;
+        return Ending::kByTheWaitingHide;
     }
     // A window that is not on screen itself (a system dialog stands in for
     // it, or it was never shown) hands over no frames.
     const QPointer<QWindow> handle = window_.windowHandle();
     if (!FramesRaceTheHide() || handle == nullptr || !handle->isVisible()) {
         hide();
-        return;
+        return Ending::kAtOnce;
     }
     QEventLoop loop;
     hide_ = hide;
     loop_ = &loop;
     handle->installEventFilter(this);
-    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limit_, &loop, [this] { EndWait(Ending::kAtTheLimit); });
     // Qt grants it only after the answer to the frame in flight, if any.
     handle->requestUpdate();
     // The user's clicks and keys wait: nothing but the display goes on.
@@ -54,6 +53,16 @@ void LastFrameHide::Run(const std::function<void()>& hide)
     loop_ = nullptr;
     if (const auto late = std::exchange(hide_, nullptr)) {
         late();
+    }
+    // A loop ended from outside, as at the program's exit, ended no wait.
+    return std::exchange(ending_, std::nullopt).value_or(Ending::kAtOnce);
+}
+
+void LastFrameHide::EndWait(Ending why)
+{
+    if (!ending_) {
+        ending_ = why;
+        loop_->quit();
     }
 }
 
@@ -72,7 +81,7 @@ bool LastFrameHide::eventFilter(QObject* watched, QEvent* event)
         handle->requestUpdate();
     }
     std::exchange(hide_, nullptr)();
-    loop_->quit();
+    EndWait(Ending::kAtTheAnswer);
     return true;
 }
 

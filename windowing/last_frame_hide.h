@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QWidget;
@@ -46,21 +48,51 @@ class LastFrameHide : public QObject
     Q_OBJECT
 
 public:
-    explicit LastFrameHide(QWidget& window);
+    // When the hide ran, as Run tells it; the program needs none of it, but
+    // it is what tells a wait that worked from one that ran out.
+    enum class Ending
+    {
+        // Without a wait: off Wayland, a window not on screen, or the program
+        // quitting meanwhile (Qt ends every event loop then).
+        kAtOnce,
+        // In the first update Qt granted once the display had answered the
+        // window's last frame.
+        kAtTheAnswer,
+        // At the limit, the display not having answered.
+        kAtTheLimit,
+        // Not by this call: a hide of the same window was already waiting
+        // further out, and that one does it.
+        kByTheWaitingHide,
+    };
+    Q_ENUM(Ending)
 
-    // Runs hide, which hides the window, as soon as that is safe; it has run
-    // when this returns, unless a hide of the same window is still waiting
-    // further out, which then does it.
-    void Run(const std::function<void()>& hide);
+    // Longer than any answer to a frame takes from a compositor that
+    // answers: Qt itself counts a window whose answer takes longer as no
+    // longer shown.
+    static constexpr std::chrono::milliseconds kLimit{100};
+
+    // limit: how long a hide waits at most for the display's answer.
+    explicit LastFrameHide(QWidget& window, std::chrono::milliseconds limit = kLimit);
+
+    // Runs hide, which hides the window, as soon as that is safe, and says
+    // when that was; it has run when this returns, but for kByTheWaitingHide.
+    Ending Run(const std::function<void()>& hide);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends the wait, for the reason given, unless it has ended already: what
+    // ends it first says why.
+    void EndWait(Ending why);
+
     QWidget& window_;
-    // While a hide is waiting: the hide, and the loop that waits.
+    std::chrono::milliseconds limit_;
+    // While a hide is waiting: the hide, the loop that waits and, once the
+    // wait has ended, why.
     std::function<void()> hide_;
     QEventLoop* loop_ = nullptr;
+    std::optional<Ending> ending_;
 };
 
 } // namespace pixmora

@@ -92,10 +92,19 @@ weston_running() {
 
 # Runs a command as a Qt program on the weston. Headless weston has no seat,
 # and Qt's Wayland text input then fails on the first key for a text box; the
-# compose input method needs no seat.
+# compose input method needs no seat. The command gets weston's process id in
+# PIXMORA_WESTON_PID: a test may stop the compositor for a moment (SIGSTOP),
+# so that a frame stays unanswered. However the command ends, weston goes on
+# afterwards, so that one that ended while it was stopped holds up nothing.
 on_weston() {
+    local status=0
     XDG_RUNTIME_DIR="$weston_runtime" WAYLAND_DISPLAY="$weston_socket" \
-        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
+        PIXMORA_WESTON_PID="$weston_pid" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
+        "$@" || status=$?
+    if [[ -n "$weston_pid" ]]; then
+        kill -CONT "$weston_pid" 2>/dev/null || true
+    fi
+    return "$status"
 }
 
 # Starts an Xvfb, if it is not running yet, and sets xvfb_display (":N"). The

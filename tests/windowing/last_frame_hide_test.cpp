@@ -2,19 +2,216 @@
 // is immediate; on Wayland it waits for the display's answer to the window's
 // last frame (the test command runs this suite on weston too). Either way the hide has run, once,
 // when Run returns, and the window can be deleted at once.
+//
+// On weston the suite also stops the compositor (SIGSTOP) for a moment, so
+// that a frame is surely unanswered: the hide must then wait for the answer
+// that comes once weston is resumed, and without one end at the limit. The
+// test command hands the suite its weston's process id in PIXMORA_WESTON_PID
+// (tests/support/headless_displays.sh); without it those cases are skipped.
 
 #include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <memory>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <sys/types.h>
+#include <thread>
+#endif
 
 namespace pixmora {
+
+namespace {
+
+using Ending = LastFrameHide::Ending;
+using namespace std::chrono_literals;
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Far longer than a running compositor, even on a machine busy with builds,
+// takes to answer a frame: a wait that meets this limit missed the answer.
+constexpr std::chrono::milliseconds kPatientLimit = 10s;
+
+// How long the compositor stays stopped when nothing else resumes it: far
+// past LastFrameHide's own limit, and short of a hung suite.
+constexpr std::chrono::seconds kWatchdog = 10s;
+
+constexpr const char* kNoCompositorId =
+    "stops the compositor for a moment, and needs the process id of the suite's own weston "
+    "in PIXMORA_WESTON_PID (scripts/test.sh sets it through tests/support/headless_displays.sh)";
+
+// The process id of the weston the suite runs on, as the test command gives it.
+std::optional<qint64> CompositorId()
+{
+    bool given = false;
+    const int id = qEnvironmentVariableIntValue("PIXMORA_WESTON_PID", &given);
+#ifdef Q_OS_UNIX
+    if (given && id > 0) {
+        return id;
+    }
+#else
+    Q_UNUSED(id);
+    Q_UNUSED(given);
+#endif
+    return std::nullopt;
+}
+
+// The compositor stopped as a whole from now until Resume or the end of this
+// object: meanwhile it reads nothing and answers no frame. A watchdog thread
+// resumes it after kWatchdog in any case, so that a wait that has no limit
+// ends, at the answer that follows, instead of hanging the suite.
+class StoppedCompositor
+{
+public:
+    explicit StoppedCompositor(qint64 id) : id_(id)
+    {
+#ifdef Q_OS_UNIX
+        sent_ = kill(static_cast<pid_t>(id_), SIGSTOP) == 0;
+        watchdog_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!resumedCondition_.wait_for(lock, kWatchdog, [this] { return resumed_; })) {
+                resumed_ = true;
+                byWatchdog_ = true;
+                kill(static_cast<pid_t>(id_), SIGCONT);
+            }
+        });
+#endif
+    }
+
+    StoppedCompositor(const StoppedCompositor&) = delete;
+    StoppedCompositor& operator=(const StoppedCompositor&) = delete;
+
+    ~StoppedCompositor()
+    {
+        Resume();
+#ifdef Q_OS_UNIX
+        watchdog_.join();
+#endif
+    }
+
+    // Whether the compositor has stopped: a signal takes effect a moment
+    // after it is sent, and a frame handed over before then could still be
+    // answered.
+    bool WaitUntilStopped() const
+    {
+        return sent_ && QTest::qWaitFor([this] { return State() == 'T'; });
+    }
+
+    void Resume()
+    {
+#ifdef Q_OS_UNIX
+        const std::lock_guard lock(mutex_);
+        if (!resumed_) {
+            resumed_ = true;
+            kill(static_cast<pid_t>(id_), SIGCONT);
+        }
+        resumedCondition_.notify_all();
+#endif
+    }
+
+    bool Resumed() const
+    {
+#ifdef Q_OS_UNIX
+        const std::lock_guard lock(mutex_);
+        return resumed_;
+#else
+        return true;
+#endif
+    }
+
+    bool ResumedByWatchdog() const
+    {
+#ifdef Q_OS_UNIX
+        const std::lock_guard lock(mutex_);
+        return byWatchdog_;
+#else
+        return false;
+#endif
+    }
+
+private:
+    // The process's state as Linux gives it: 'T' when stopped by a signal.
+    char State() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(id_));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return '?';
+        }
+        // "pid (name) state ...": the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const qsizetype nameEnd = line.lastIndexOf(')');
+        return nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : '?';
+    }
+
+    qint64 id_;
+    bool sent_ = false;
+#ifdef Q_OS_UNIX
+    mutable std::mutex mutex_;
+    std::condition_variable resumedCondition_;
+    bool resumed_ = false;
+    bool byWatchdog_ = false;
+    std::thread watchdog_;
+#endif
+};
+
+// Counts the updates Qt grants a window, and lets them through.
+class UpdateCount : public QObject
+{
+public:
+    explicit UpdateCount(QWindow& window) { window.installEventFilter(this); }
+
+    int granted() const { return granted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            ++granted_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int granted_ = 0;
+};
+
+std::unique_ptr<QWidget> ShownWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(200, 100);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        return nullptr;
+    }
+    return window;
+}
+
+// Waits until Qt grants the window an update, which on Wayland it does only
+// once the display has answered the frame in flight: then none is.
+bool WaitForTheAnswers(QWindow& window)
+{
+    const UpdateCount updates(window);
+    window.requestUpdate();
+    return QTest::qWaitFor([&] { return updates.granted() > 0; });
+}
+
+} // namespace
 
 class LastFrameHideTest : public QObject
 {
@@ -25,6 +222,10 @@ private slots:
 
     void hideHasRunOnceWhenRunReturns_data();
     void hideHasRunOnceWhenRunReturns();
+    void hidesAtTheAnswerToTheLastFrame_data();
+    void hidesAtTheAnswerToTheLastFrame();
+    void hidesAtTheLimitWithoutAnAnswer();
+    void hideWhileOneWaitsIsLeftToIt();
     void settledWindowIsHiddenByEveryHide_data();
     void settledWindowIsHiddenByEveryHide();
     void settledDialogEndsItsModalLoop();
@@ -55,17 +256,149 @@ void LastFrameHideTest::hideHasRunOnceWhenRunReturns()
     }
     LastFrameHide lastFrame(*window);
     int hides = 0;
-    lastFrame.Run([&] {
+    const Ending ending = lastFrame.Run([&] {
         ++hides;
         window->hide();
     });
     QCOMPARE(hides, 1);
+    // Only a window on screen on Wayland hands over frames to wait for.
+    if (shown && OnWayland()) {
+        QVERIFY(ending == Ending::kAtTheAnswer || ending == Ending::kAtTheLimit);
+    } else {
+        QCOMPARE(ending, Ending::kAtOnce);
+    }
     QVERIFY(!window->isVisible());
     QVERIFY(window->windowHandle() == nullptr || !window->windowHandle()->isVisible());
     // Deleted at once, as the program deletes a dialog once it has closed.
     window.reset();
     QCoreApplication::processEvents();
     QCOMPARE(hides, 1);
+}
+
+void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("last frame answered") << false << false;
+    QTest::newRow("a frame in flight") << true << false;
+    // The frame is handed over while the compositor is stopped, so it is
+    // surely unanswered when the hide comes; the compositor resumes once the
+    // wait has begun, and only then can the answer come.
+    QTest::newRow("a frame in flight, the compositor stopped") << true << true;
+}
+
+// The hide runs in the update Qt grants after the answer, and the wait ends
+// there, long before its limit.
+void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
+{
+    QFETCH(const bool, painted);
+    QFETCH(const bool, stopped);
+    if (!OnWayland()) {
+        QSKIP("off Wayland a hide waits for no frame");
+    }
+    const std::optional<qint64> compositorId = CompositorId();
+    if (stopped && !compositorId) {
+        QSKIP(kNoCompositorId);
+    }
+    const auto window = ShownWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(WaitForTheAnswers(*window->windowHandle()));
+    std::optional<StoppedCompositor> compositor;
+    if (stopped) {
+        compositor.emplace(*compositorId);
+        QVERIFY(compositor->WaitUntilStopped());
+        // First thing in the wait.
+        QTimer::singleShot(0, window.get(), [&] { compositor->Resume(); });
+    }
+    if (painted) {
+        window->repaint();
+    }
+    LastFrameHide lastFrame(*window, kPatientLimit);
+    int hides = 0;
+    bool hiddenWhileStopped = false;
+    bool returned = false;
+    bool waitWentOn = false;
+    const Ending ending = lastFrame.Run([&] {
+        ++hides;
+        hiddenWhileStopped = compositor && !compositor->Resumed();
+        window->hide();
+        // Due once the event loop comes round again: after Run has
+        // returned, unless the wait went on past the hide.
+        QTimer::singleShot(0, window.get(), [&] { waitWentOn = !returned; });
+    });
+    returned = true;
+    QCoreApplication::processEvents();
+    QVERIFY2(!hiddenWhileStopped, "hidden while the compositor was stopped, its last frame "
+                                  "unanswered");
+    QVERIFY2(!waitWentOn, "the wait went on after the hide at the answer");
+    QCOMPARE(ending, Ending::kAtTheAnswer);
+    QCOMPARE(hides, 1);
+    QVERIFY(!window->isVisible());
+}
+
+// With the compositor stopped the answer never comes: the window is hidden
+// at the program's own limit all the same.
+void LastFrameHideTest::hidesAtTheLimitWithoutAnAnswer()
+{
+    if (!OnWayland()) {
+        QSKIP("off Wayland a hide waits for no frame");
+    }
+    const std::optional<qint64> compositorId = CompositorId();
+    if (!compositorId) {
+        QSKIP(kNoCompositorId);
+    }
+    const auto window = ShownWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(WaitForTheAnswers(*window->windowHandle()));
+    StoppedCompositor compositor(*compositorId);
+    QVERIFY(compositor.WaitUntilStopped());
+    window->repaint();
+    LastFrameHide lastFrame(*window);
+    int hides = 0;
+    bool hiddenWhileStopped = false;
+    const Ending ending = lastFrame.Run([&] {
+        ++hides;
+        hiddenWhileStopped = !compositor.Resumed();
+        window->hide();
+    });
+    QVERIFY2(!compositor.ResumedByWatchdog(),
+             "the wait had no limit: it ended only once the watchdog had resumed the compositor");
+    QCOMPARE(ending, Ending::kAtTheLimit);
+    QCOMPARE(hides, 1);
+    QVERIFY(hiddenWhileStopped);
+    QVERIFY(!window->isVisible());
+}
+
+// A second hide of a window whose hide is waiting runs nothing itself: the
+// waiting one hides the window, once.
+void LastFrameHideTest::hideWhileOneWaitsIsLeftToIt()
+{
+    if (!OnWayland()) {
+        QSKIP("off Wayland a hide waits for no frame");
+    }
+    const auto window = ShownWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(WaitForTheAnswers(*window->windowHandle()));
+    // Its answer is a frame away: the second hide comes first.
+    window->repaint();
+    LastFrameHide lastFrame(*window, kPatientLimit);
+    int hides = 0;
+    std::optional<Ending> inner;
+    QTimer::singleShot(0, window.get(), [&] {
+        inner = lastFrame.Run([&] {
+            ++hides;
+            window->hide();
+        });
+    });
+    const Ending outer = lastFrame.Run([&] {
+        ++hides;
+        window->hide();
+    });
+    QVERIFY(inner.has_value());
+    QCOMPARE(*inner, Ending::kByTheWaitingHide);
+    QCOMPARE(outer, Ending::kAtTheAnswer);
+    QCOMPARE(hides, 1);
+    QVERIFY(!window->isVisible());
 }
 
 void LastFrameHideTest::settledWindowIsHiddenByEveryHide_data()
