@@ -158,35 +158,45 @@ bool CaptionsFit(const std::vector<CaptionedControl>& controls, const QFont& fon
     return true;
 }
 
-// Nothing when every caption fits at font; otherwise the smallest share of
-// its text's width or height that a caption has room for, below 1.
-std::optional<qreal> ShortfallAt(const std::vector<CaptionedControl>& controls, const QFont& font)
+// The captions that do not fit at a font, and the smallest share of its
+// text's width or height that one of them has room for, below 1.
+struct Shortfall
+{
+    qreal share = 1.0;
+    std::vector<CaptionedControl> controls;
+};
+
+// Nothing when every caption fits at font.
+std::optional<Shortfall> ShortfallAt(const std::vector<CaptionedControl>& controls,
+                                     const QFont& font)
 {
     const QFontMetrics metrics(font);
-    std::optional<qreal> share;
-    for (const auto& [widget, uncovered] : controls) {
-        const auto caption = CaptionOf(*widget, metrics);
+    Shortfall shortfall;
+    for (const CaptionedControl& control : controls) {
+        const auto caption = CaptionOf(*control.widget, metrics);
         if (!caption) {
             continue;
         }
-        const QRect room = caption->room.intersected(uncovered);
+        const QRect room = caption->room.intersected(control.uncovered);
         if (room.contains(caption->text)) {
             continue;
         }
-        qreal least = 1.0;
         if (caption->text.width() > 0) {
-            least = std::min(least, qreal(room.width()) / caption->text.width());
+            shortfall.share =
+                std::min(shortfall.share, qreal(room.width()) / caption->text.width());
         }
         if (caption->text.height() > 0) {
-            least = std::min(least, qreal(room.height()) / caption->text.height());
+            shortfall.share =
+                std::min(shortfall.share, qreal(room.height()) / caption->text.height());
         }
-        share = std::min(share.value_or(1.0), least);
+        shortfall.controls.push_back(control);
     }
-    if (share) {
-        // A caption that is merely placed outside its room still needs a smaller font.
-        return std::clamp(*share, 0.0, 0.99);
+    if (shortfall.controls.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // A caption that is merely placed outside its room still needs a smaller font.
+    shortfall.share = std::clamp(shortfall.share, 0.0, 0.99);
+    return shortfall;
 }
 
 // font made `steps` steps smaller, or nothing below the smallest size.
@@ -236,10 +246,12 @@ void FitCaptionFont(QWidget& root)
         root.setFont(own);
         return;
     }
-    int steps = StepsToShare(own, *shortfall);
+    int steps = StepsToShare(own, shortfall->share);
+    // A caption that fits at one size fits at every smaller one, so only the
+    // captions short at root's own font are measured again.
     const auto fitsAt = [&](int atSteps) {
         const auto font = StepsSmaller(own, atSteps);
-        return font && CaptionsFit(controls, *font);
+        return font && CaptionsFit(shortfall->controls, *font);
     };
     if (fitsAt(steps)) {
         while (steps > 1 && fitsAt(steps - 1)) {
