@@ -395,7 +395,7 @@ void LastFrameHideTest::hideWhileOneWaitsIsLeftToIt()
         window->hide();
     });
     QVERIFY(inner.has_value());
-    QCOMPARE(*inner, Ending::kByTheWaitingHide);
+    QCOMPARE(inner.value_or(Ending::kAtOnce), Ending::kByTheWaitingHide);
     QCOMPARE(outer, Ending::kAtTheAnswer);
     QCOMPARE(hides, 1);
     QVERIFY(!window->isVisible());
