@@ -10,57 +10,31 @@ namespace pixmora::modLineDraw {
 namespace {
 
 Surface* boundPicArea = nullptr;
+RasterSurface* boundRaster = nullptr;
 MessageBox* boundMessages = nullptr;
 
-// The path each kind of procedures takes to its area.
-constexpr AreaPath PathOf(const LineProcedures<RasterSurface>& /*procedures*/)
+// The one place that chooses how pixels are set: the in-memory raster, a
+// RasterSurface, has them set inline; any other area is called through
+// Surface for every pixel. Chosen once for each binding.
+RasterSurface* InlineRasterOf(Surface& area)
 {
-    return AreaPath::Inline;
-}
-constexpr AreaPath PathOf(const LineProcedures<Surface>& /*procedures*/)
-{
-    return AreaPath::Interface;
+    return dynamic_cast<RasterSurface*>(&area);
 }
 
-// Runs `procedure` with the procedures for `area`. This is the one place that
-// chooses how pixels are set: the in-memory raster, a RasterSurface, has them
-// set inline; any other area is called through Surface for every pixel.
-template <typename Procedure>
-auto WithProceduresFor(Surface& area, MessageBox& messages, Procedure procedure)
-{
-    if (auto* raster = dynamic_cast<RasterSurface*>(&area)) {
-        return procedure(LineProcedures<RasterSurface>(*raster, messages));
-    }
-    return procedure(LineProcedures<Surface>(area, messages));
-}
-
-// Runs `procedure` with the procedures for the area bound.
+// Runs `procedure` with the procedures for the area bound, by the path that
+// the binding chose.
 template <typename Procedure> auto WithProcedures(Procedure procedure)
 {
     if (boundPicArea == nullptr || boundMessages == nullptr) {
         throw std::logic_error("line drawing needs a bound drawing area and message box");
     }
-    ClearUpperVectorState();
-    return WithProceduresFor(*boundPicArea, *boundMessages, procedure);
+    if (boundRaster != nullptr) {
+        return procedure(LineProcedures<RasterSurface>(*boundRaster, *boundMessages));
+    }
+    return procedure(LineProcedures<Surface>(*boundPicArea, *boundMessages));
 }
-
-// For procedures that are only looked at, never run.
-class NoMessages : public MessageBox
-{
-public:
-    void Show(const std::string& /*prompt*/) override {}
-};
 
 } // namespace
-
-// The path the line drawing calls take to `area`, read off the procedures
-// that their one choice gives.
-AreaPath PathFor(Surface& area)
-{
-    NoMessages messages;
-    return WithProceduresFor(area, messages,
-                             [](const auto& procedures) { return PathOf(procedures); });
-}
 
 std::string NotANumberPrompt(std::string_view field)
 {
@@ -68,20 +42,30 @@ std::string NotANumberPrompt(std::string_view field)
 }
 
 Binding::Binding(Surface& picArea, MessageBox& messages)
-    : previousPicArea_(boundPicArea), previousMessages_(boundMessages)
+    : previousPicArea_(boundPicArea), previousRaster_(boundRaster), previousMessages_(boundMessages)
 {
     boundPicArea = &picArea;
+    boundRaster = InlineRasterOf(picArea);
     boundMessages = &messages;
 }
 
 Binding::~Binding()
 {
     boundPicArea = previousPicArea_;
+    boundRaster = previousRaster_;
     boundMessages = previousMessages_;
+}
+
+AreaPath Binding::Path() const
+{
+    return boundRaster != nullptr ? AreaPath::Inline : AreaPath::Interface;
 }
 
 void DrawLine()
 {
+    // Whatever ran before the walk may have left the vector registers as
+    // ClearUpperVectorState explains.
+    ClearUpperVectorState();
     WithProcedures([](const auto& procedures) { procedures.DrawLine(); });
 }
 

@@ -9,6 +9,8 @@
 
 namespace pixmora {
 
+class RasterSurface;
+
 // The line drawing procedures, as the rest of the program calls them. They
 // take no arguments and return nothing (but InitLine, which says whether the
 // line may be drawn): they work on modGlobals::drawingState, plot into the
@@ -32,10 +34,9 @@ enum class AreaPath
     Inline,
     Interface,
 };
-AreaPath PathFor(Surface& area);
 
 // Binds the drawing area and the message box for as long as it lives; the
-// procedures then reach the area as PathFor says.
+// procedures then reach the area by the path it chose.
 class Binding
 {
 public:
@@ -44,11 +45,16 @@ public:
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
+    // The path the procedures take to the area while this binding is the
+    // innermost one.
+    [[nodiscard]] AreaPath Path() const;
+
 private:
     // What was bound before, bound again when this ends, so that bindings
     // nest: an inner binding lends the engine another area and message box
     // for its lifetime only.
     Surface* previousPicArea_;
+    RasterSurface* previousRaster_;
     MessageBox* previousMessages_;
 };
 

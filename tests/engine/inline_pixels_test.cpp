@@ -191,8 +191,10 @@ TEST(InlinePixelsTest, OnlyTheRasterIsReachedInline)
         {"RecordingSurface", recording, modLineDraw::AreaPath::Interface},
         {"RecordingSurface into a raster", recordingIntoRaster, modLineDraw::AreaPath::Interface},
     };
+    MessageRecorder messages;
     for (const auto& area : cases) {
-        EXPECT_STREQ(Named(modLineDraw::PathFor(area.area)), Named(area.path)) << area.name;
+        const modLineDraw::Binding binding(area.area, messages);
+        EXPECT_STREQ(Named(binding.Path()), Named(area.path)) << area.name;
     }
 }
 

@@ -133,14 +133,18 @@ void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
 void PicAreaDrawingTest::areaIsReachedThroughTheInterfaceAndItsRasterInline()
 {
     PicArea picArea;
-    QVERIFY(modLineDraw::PathFor(picArea) == modLineDraw::AreaPath::Interface);
+    CountingMessages messages;
+    const modLineDraw::Binding areaBinding{picArea, messages};
+    QVERIFY(areaBinding.Path() == modLineDraw::AreaPath::Interface);
     bool lent = false;
     picArea.Draw([&](RasterSurface& raster) {
         lent = true;
         QVERIFY(&raster == &picArea.Raster());
-        QVERIFY(modLineDraw::PathFor(raster) == modLineDraw::AreaPath::Inline);
+        const modLineDraw::Binding rasterBinding{raster, messages};
+        QVERIFY(rasterBinding.Path() == modLineDraw::AreaPath::Inline);
     });
     QVERIFY(lent);
+    QVERIFY(areaBinding.Path() == modLineDraw::AreaPath::Interface);
 }
 
 QTEST_MAIN(PicAreaDrawingTest)
