@@ -4,6 +4,7 @@
 #include "surface/qt/pic_area.h"
 #include "tests/support/find_control.h"
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/maximise_request.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_chooser.h"
@@ -324,12 +325,7 @@ void FrmLineDrawTest::windowHasAFixedClientAreaAndOnlyACloseBox()
 // button that the window did not ask for, or what the window manager asks.
 void FrmLineDrawTest::windowAskedToMaximiseKeepsItsSizeAndPlace()
 {
-    const QRect before = window_->geometry();
-    window_->setWindowState(Qt::WindowMaximized);
-    QVERIFY(QTest::qWaitFor([&] { return !window_->isMaximized(); }));
-    QVERIFY(QTest::qWaitFor([&] { return window_->geometry() == before; }));
-    QCOMPARE(window_->geometry(), before);
-    QCOMPARE(window_->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(AskToMaximise(*window_), QString());
     QCOMPARE(window_->centralWidget()->size(), QSize(562, 352));
 }
 

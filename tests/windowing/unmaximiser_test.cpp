@@ -2,6 +2,7 @@
 // taken back, and the window's other states are left as they are.
 
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/maximise_request.h"
 #include "windowing/unmaximiser.h"
 
 #include <QApplication>
@@ -73,12 +74,7 @@ void UnmaximiserTest::onlyTheMaximisedStateIsTakenBack()
 
 void UnmaximiserTest::aMaximisedWindowKeepsItsSizeAndPlace()
 {
-    const QRect before = window_->geometry();
-    window_->setWindowState(Qt::WindowMaximized);
-    QVERIFY(QTest::qWaitFor([&] { return !window_->isMaximized(); }));
-    QVERIFY(QTest::qWaitFor([&] { return window_->geometry() == before; }));
-    QCOMPARE(window_->geometry(), before);
-    QCOMPARE(window_->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(AskToMaximise(*window_), QString());
 }
 
 } // namespace pixmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pixmora {
+
+// Asks `window` to maximise, as a title-bar double-click or the window manager
+// does, and waits for it to come back to its size and place, with no state
+// left on its platform window. Returns what went otherwise, or nothing.
+QString AskToMaximise(QWidget& window);
+
+} // namespace pixmora
