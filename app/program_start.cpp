@@ -1,18 +1,14 @@
 #include "app/program_start.h"
 
+#include "app/window_icon_after_first_paint.h"
 #include "ui/look/program_style.h"
 #include "ui/services/dialog_color_chooser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QStringList>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -144,74 +140,6 @@ int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
     return EXIT_FAILURE;
 }
 
-#ifdef Q_OS_WIN
-// Windows has no icon theme: the program's own pictures of its icon, one for
-// each size Windows shows.
-QIcon WindowIcon()
-{
-    QIcon icon;
-    const QDir pictures(QStringLiteral(":/pixmora/icons"));
-    for (const QString& picture : pictures.entryList(QDir::Files)) {
-        icon.addFile(pictures.filePath(picture));
-    }
-    return icon;
-}
-#else
-// The installed icon, from the icon theme; where the theme has none (the
-// program run from the build tree), the program's own copy of it, which is
-// read only then.
-QIcon WindowIcon()
-{
-    const QString name = QStringLiteral(PIXMORA_APP_ID);
-    if (QIcon::hasThemeIcon(name)) {
-        return QIcon::fromTheme(name);
-    }
-    return QIcon(QStringLiteral(":/pixmora/" PIXMORA_APP_ID ".svg"));
-}
-#endif
-
-// The icon theme's lookup reads the theme's whole index (hicolor's lists
-// hundreds of folders) and looks for the icon in each of those folders of
-// every data folder: a good part of the start, which would come before the
-// window's first paint. So the window is painted first, and the icon follows
-// as soon as that paint has been flushed; should the window not be painted
-// soon (started minimised), the icon comes after a while all the same.
-class WindowIconAfterFirstPaint final : public QObject
-{
-public:
-    explicit WindowIconAfterFirstPaint(QWidget& window) : QObject(&window)
-    {
-        window.installEventFilter(this);
-        QTimer::singleShot(kLatestMs, this, &WindowIconAfterFirstPaint::Give);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Qt paints the window and its children in one pass and then
-            // flushes it; a zero timer fires once both are done.
-            QTimer::singleShot(0, this, &WindowIconAfterFirstPaint::Give);
-        }
-        return false;
-    }
-
-private:
-    static constexpr int kLatestMs = 1000;
-
-    void Give()
-    {
-        if (given_) {
-            return;
-        }
-        given_ = true;
-        QApplication::setWindowIcon(WindowIcon());
-    }
-
-    bool given_ = false;
-};
-
 } // namespace
 
 bool AnswersWithTextOnly(const QStringList& arguments)
@@ -244,11 +172,6 @@ std::unique_ptr<FrmLineDraw> BuildMainWindow()
     // The style must be in place before the window is built.
     UseProgramStyle();
     return std::make_unique<FrmLineDraw>(std::make_unique<DialogColorChooser>());
-}
-
-void GiveWindowIconAfterFirstPaint(QWidget& window)
-{
-    new WindowIconAfterFirstPaint(window);
 }
 
 } // namespace pixmora

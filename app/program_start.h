@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <memory>
 
-class QWidget;
-
 namespace pixmora {
 
 // The program from its first line to its end: answers --help and --version,
@@ -24,10 +22,5 @@ bool AnswersWithTextOnly(const QStringList& arguments);
 // style for the whole application, then frmLineDraw with the system's colour
 // chooser. Needs the QApplication.
 std::unique_ptr<FrmLineDraw> BuildMainWindow();
-
-// Gives the whole application its window icon (the icon theme's, else the
-// program's own copy) right after the first paint of `window`, or a second
-// after this call should the window not have been painted by then.
-void GiveWindowIconAfterFirstPaint(QWidget& window);
 
 } // namespace pixmora

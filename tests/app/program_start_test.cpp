@@ -1,4 +1,5 @@
 #include "app/program_start.h"
+#include "app/window_icon_after_first_paint.h"
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/paint_counter.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+class QWidget;
+
+namespace pixmora {
+
+// Gives the whole application its window icon (the icon theme's, else the
+// program's own copy) right after the first paint of a window, or a second
+// after it is made should the window not have been painted by then.
+//
+// The icon theme's lookup reads the theme's whole index (hicolor's lists
+// hundreds of folders) and looks for the icon in each of those folders of
+// every data folder: a good part of the start, which would come before the
+// window's first paint. So the window is painted first, and the icon follows
+// as soon as that paint has been flushed; should the window not be painted
+// soon (started minimised), the icon comes after a while all the same.
+class WindowIconAfterFirstPaint final : public QObject
+{
+public:
+    // Watches `window`, which owns it.
+    explicit WindowIconAfterFirstPaint(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void Give();
+
+    bool given_ = false;
+};
+
+// Makes a WindowIconAfterFirstPaint for `window`, which owns it.
+void GiveWindowIconAfterFirstPaint(QWidget& window);
+
+} // namespace pixmora
