@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,14 +36,18 @@ void DescribeProgram()
 
 // The options every Qt program takes, which QApplication removes from the
 // command line (the Qt 6 options of QGuiApplication, its X11 platform and
-// QApplication). The parser knows them, hidden from the help, so that it can
-// judge a command line before a QApplication exists.
+// QApplication), as --help-all lists them. The parser knows them, hidden from
+// the help, so that it can judge a command line before a QApplication exists.
 void AddToolkitOptions(QCommandLineParser& parser)
 {
-    const char* const withValue[] = {"platform",    "platformpluginpath", "platformtheme",
-                                     "plugin",      "qmljsdebugger",      "qwindowgeometry",
-                                     "qwindowicon", "qwindowtitle",       "session",
-                                     "display",     "geometry",           "style",
+    const char* const withValue[] = {"platform",      "platformpluginpath",
+                                     "platformtheme", "plugin",
+                                     "qmljsdebugger", "qwindowgeometry",
+                                     "qwindowicon",   "qwindowtitle",
+                                     "session",       "display",
+                                     "name",          "visual",
+                                     "geometry",      "icon",
+                                     "title",         "style",
                                      "stylesheet"};
     const char* const withoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : withValue) {
@@ -82,25 +87,27 @@ QStringList Arguments(int argc, char* argv[])
 
 // Whether the command line is answered with a text alone: the help, the
 // version, or the complaint about an option or argument the program does not
-// take. That is answered without a display, before any application object
-// exists: a QApplication aborts without a display before its parser could
-// speak. For --help-all, which lists Qt's window system options, and for a
-// command line that opens the window, the QApplication answers.
+// take. That is answered without a display: a QApplication aborts without a
+// display before its parser could speak. A command line that opens the window
+// is for the QApplication to answer.
 bool AsksForTextOnly(QCommandLineParser& parser, const QStringList& arguments)
 {
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         return true;
     }
-    return !parser.isSet(QStringLiteral("help-all")) &&
-           (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+           parser.isSet(QStringLiteral("version"));
 }
 
-// Tells the user what is wrong with the command line where the parser tells
-// its own complaints: on the error stream, or on Windows, where a desktop
-// program has no console of its own, in a message box, unless the program
-// shares a console it was started from.
-void ReportUsageError(const QString& text)
+// Tells the user what is wrong with the command line, and how to learn what it
+// takes, where the parser tells its own messages: on the error stream, or on
+// Windows, where a desktop program has no console of its own, in a message
+// box, unless the program shares a console it was started from. Worded like
+// the parser's own complaints.
+void ReportUsageError(const QString& complaint)
 {
+    const QString text = QStringLiteral("%1: %2\nRun 'pixmora --help' for the options.")
+                             .arg(QCoreApplication::applicationName(), complaint);
 #ifdef Q_OS_WIN
     const HWND console = GetConsoleWindow();
     DWORD consoleProcess = 0;
@@ -115,28 +122,58 @@ void ReportUsageError(const QString& text)
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
-// The program takes no arguments besides its options.
-bool HasStrayArguments(const QCommandLineParser& parser)
+// Prints the help with the options every Qt program takes, which only a
+// QApplication knows, and ends the program. It needs no window, so that
+// QApplication runs on Qt's offscreen platform and needs no display. Windows
+// always has its own platform, and the program ships no other there.
+[[noreturn]] void ShowFullHelp(QCommandLineParser& parser, int argc, char* argv[],
+                               const QStringList& arguments)
 {
-    const QStringList stray = parser.positionalArguments();
-    if (stray.isEmpty()) {
-        return false;
+#ifdef Q_OS_WIN
+    const QApplication app(argc, argv);
+#else
+    static_cast<void>(argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    std::array<char*, 3> offscreenArguments{argv[0], platformOption, offscreen};
+    int offscreenCount = static_cast<int>(offscreenArguments.size());
+    const QApplication app(offscreenCount, offscreenArguments.data());
+#endif
+    parser.process(arguments);
+    std::exit(EXIT_FAILURE);
+}
+
+// Prints the help or the version, and ends the program: process() ends it
+// whenever either is asked for.
+[[noreturn]] void ShowHelpOrVersion(QCommandLineParser& parser, int argc, char* argv[],
+                                    const QStringList& arguments)
+{
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        ShowFullHelp(parser, argc, argv, arguments);
     }
-    // Worded like the parser's own complaint about an unknown option.
-    ReportUsageError(QStringLiteral("%1: Unexpected argument '%2'.")
-                         .arg(QCoreApplication::applicationName(), stray.first()));
-    return true;
+    const QCoreApplication app(argc, argv);
+    parser.process(arguments);
+    std::exit(EXIT_FAILURE);
 }
 
 // Prints the help, the version or the complaint about the command line, and
-// returns the exit status.
+// returns the exit status. An option the program does not take, or one that
+// lacks its value, wins over the help, as it does in the parser's own answer;
+// the help and the version win over an argument the program does not take.
 int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
 {
-    const QCoreApplication app(argc, argv);
-    // Ends the program for the help, the version or an unknown option: what
-    // comes back is a command line with stray arguments.
-    parser.process(app);
-    static_cast<void>(HasStrayArguments(parser));
+    const QStringList arguments = Arguments(argc, argv);
+    if (!parser.parse(arguments)) {
+        ReportUsageError(parser.errorText());
+        return EXIT_FAILURE;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.isSet(QStringLiteral("version"))) {
+        ShowHelpOrVersion(parser, argc, argv, arguments);
+    }
+    // The program takes no arguments besides its options.
+    ReportUsageError(
+        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     return EXIT_FAILURE;
 }
 
@@ -158,9 +195,9 @@ int RunProgram(int argc, char* argv[])
         return AnswerWithText(parser, argc, argv);
     }
 
+    // The options every Qt program takes are left for the QApplication, and
+    // the parser has found nothing else.
     QApplication app(argc, argv);
-    // Answers --help-all, which lists Qt's own options too.
-    parser.process(app);
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     GiveWindowIconAfterFirstPaint(*frmLineDraw);
     frmLineDraw->show();

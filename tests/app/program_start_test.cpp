@@ -182,7 +182,7 @@ void ProgramStartTest::iconComesForAWindowNeverPainted()
 // Every option a Qt program takes is the toolkit's to answer, once the
 // QApplication exists: the program's first look at the command line, made
 // without a display, lets each one through with its value, and complains only
-// of a value that is missing.
+// of a value that is missing, or of a value given to an option that takes none.
 void ProgramStartTest::takesEveryToolkitOption_data()
 {
     QTest::addColumn<QString>("option");
@@ -209,8 +209,16 @@ void ProgramStartTest::takesEveryToolkitOption_data()
                               << "1234-5678";
     QTest::newRow("-display") << "-display"
                               << ":1";
+    QTest::newRow("-name") << "-name"
+                           << "pixmora-lab";
+    QTest::newRow("-visual") << "-visual"
+                             << "0x21";
     QTest::newRow("-geometry") << "-geometry"
                                << "640x480+10+20";
+    QTest::newRow("-icon") << "-icon"
+                           << "icon.png";
+    QTest::newRow("-title") << "-title"
+                            << "Lines";
     QTest::newRow("-style") << "-style"
                             << "fusion";
     QTest::newRow("-stylesheet") << "-stylesheet"
@@ -234,7 +242,14 @@ void ProgramStartTest::takesEveryToolkitOption()
     }
 
     QVERIFY2(!AnswersWithTextOnly(given), qPrintable(given.join(u' ')));
-    if (!value.isNull()) {
+    // The long form with two dashes is the same option.
+    QStringList doubleDash = given;
+    doubleDash[1] = u'-' + option;
+    QVERIFY2(!AnswersWithTextOnly(doubleDash), qPrintable(doubleDash.join(u' ')));
+    if (value.isNull()) {
+        QVERIFY2(AnswersWithTextOnly({program, option + QStringLiteral("=on")}),
+                 "a value for an option that takes none is a usage error");
+    } else {
         QVERIFY2(AnswersWithTextOnly({program, option}), "a missing value is a usage error");
     }
 }
