@@ -45,6 +45,8 @@ test_packages=(
     # gdk-pixbuf's SVG loader; mmdebstrap mounts the package into its root
     # with mount.
     desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount
+    # The man page's own check reads it as man does (tests/desktop/).
+    man-db
 )
 
 # Qt for Windows is built from Debian's qt6-base source (dpkg-source) with
