@@ -85,6 +85,13 @@ test_on_displays() {
         echo "-- ${suite##*/} on X11"
         on_xvfb "$dir/$suite" -silent
     done
+    # The main window at the scales of the desktop entry's large-pixel actions.
+    for scale in 2 3; do
+        echo "-- scaled_window_test at scale $scale on Wayland"
+        QT_SCALE_FACTOR=$scale on_weston "$dir/tests/ui/scaled_window_test" -silent
+        echo "-- scaled_window_test at scale $scale on X11"
+        QT_SCALE_FACTOR=$scale on_xvfb "$dir/tests/ui/scaled_window_test" -silent
+    done
 }
 
 echo "== Tests"

@@ -1,0 +1,155 @@
+#include "engine/drawing_state.h"
+#include "surface/qt/color_conversion.h"
+#include "surface/qt/pic_area.h"
+#include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
+#include "tests/support/scripted_color_chooser.h"
+#include "ui/frm_line_draw.h"
+#include "ui/look/program_style.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+namespace pixmora {
+namespace {
+
+// The scale the test runs at, as the large-pixel actions of the desktop
+// entry start the program: QT_SCALE_FACTOR, a whole number.
+int ScaleFactor()
+{
+    bool whole = false;
+    const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR", &whole);
+    return whole ? scale : 0;
+}
+
+// The window as the screen shows it, in device pixels: read back from the
+// display where the platform gives the whole window back (X11 does, for a
+// window that fits on its screen), else the window painted afresh at its
+// device pixel ratio (Wayland gives nothing back, and the offscreen platform,
+// at a scale, only the window's top-left part).
+QImage Shown(QWidget& window)
+{
+    const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!window.screen()->geometry().contains(window.geometry())) {
+        return painted;
+    }
+    const QPixmap shown = window.screen()->grabWindow(window.winId());
+    if (shown.size() != painted.size()) {
+        return painted;
+    }
+    return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first raster pixel that is not shown as a scale x scale block of
+// exactly its colour, with the block's top-left device pixel at origin; empty
+// when every one is.
+QString FirstBlurredPixel(const QImage& shown, QPoint origin, int scale, const PicArea& area)
+{
+    const RasterSurface& raster = area.Raster();
+    for (int row = 0; row < RasterSurface::kHeight; ++row) {
+        for (int column = 0; column < RasterSurface::kWidth; ++column) {
+            const QRgb wanted = ToQColor(raster.Pixel(column, row)).rgb();
+            for (int dy = 0; dy < scale; ++dy) {
+                for (int dx = 0; dx < scale; ++dx) {
+                    const QPoint device = origin + QPoint(column * scale + dx, row * scale + dy);
+                    if (!shown.valid(device) || shown.pixel(device) != wanted) {
+                        return QStringLiteral("raster pixel %1,%2 at device pixel %3,%4")
+                            .arg(column)
+                            .arg(row)
+                            .arg(device.x())
+                            .arg(device.y());
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// The main window at Qt's scale factor, for a projector: each pixel of the
+// drawing area an exact block of screen pixels, the layout unchanged in the
+// program's own pixels.
+class ScaledWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void layoutStaysInTheProgramsOwnPixels();
+    void eachRasterPixelIsAnExactBlock();
+
+private:
+    void OpenWindow();
+
+    std::unique_ptr<FrmLineDraw> window_;
+};
+
+void ScaledWindowTest::initTestCase()
+{
+    QVERIFY2(ScaleFactor() >= 2, "QT_SCALE_FACTOR must be a whole number of 2 or more");
+    UseProgramStyle();
+}
+
+void ScaledWindowTest::cleanup()
+{
+    HideAndDelete(window_);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void ScaledWindowTest::OpenWindow()
+{
+    window_ = std::make_unique<FrmLineDraw>(std::make_unique<ScriptedColorChooser>());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void ScaledWindowTest::layoutStaysInTheProgramsOwnPixels()
+{
+    OpenWindow();
+    QCOMPARE(window_->devicePixelRatio(), qreal(ScaleFactor()));
+    QCOMPARE(window_->centralWidget()->size(), QSize(562, 352));
+    QCOMPARE(Find<QWidget>(*window_, "picArea").geometry(), QRect(16, 24, 400, 300));
+    QCOMPARE(Find<QWidget>(*window_, "cmdDrawLine").geometry(), QRect(488, 304, 65, 25));
+}
+
+// A thick line and the start-up line, in two colours on the background: a
+// blurred edge anywhere would show as a pixel of a mixed colour.
+void ScaledWindowTest::eachRasterPixelIsAnExactBlock()
+{
+    OpenWindow();
+    auto& drawLine = Find<QPushButton>(*window_, "cmdDrawLine");
+    QTest::mouseClick(&drawLine, Qt::LeftButton);
+    auto& area = Find<PicArea>(*window_, "picArea");
+    area.SetForeColor(RGB(0, 0, 255));
+    DrawingState& state = modGlobals::drawingState;
+    state.X0 = 20.0;
+    state.Y0 = 40.0;
+    state.X1 = 380.0;
+    state.Y1 = 220;
+    state.LineWidth = 9;
+    state.PrimCode = "P2";
+    QTest::mouseClick(&drawLine, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] {
+        return Shown(*window_).pixelColor(area.mapTo(window_.get(), QPoint(200, 170)) *
+                                          ScaleFactor()) != ToQColor(kLightGrey);
+    }));
+
+    const QImage shown = Shown(*window_);
+    const int scale = ScaleFactor();
+    QCOMPARE(shown.size(), window_->size() * scale);
+    const QString blurred =
+        FirstBlurredPixel(shown, area.mapTo(window_.get(), QPoint(0, 0)) * scale, scale, area);
+    QVERIFY2(blurred.isEmpty(), qPrintable(blurred));
+}
+
+} // namespace pixmora
+
+QTEST_MAIN(pixmora::ScaledWindowTest)
+#include "scaled_window_test.moc"
