@@ -130,6 +130,7 @@ FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
     ConnectHandlers();
     Load();
     ConnectSlider();
+    FocusFirstControl();
 }
 
 void FrmInput::BuildAlgorithmFrame()
@@ -214,6 +215,21 @@ void FrmInput::SetTabOrder()
     // The hidden "Cancel" keeps its place before the slider.
     QWidget::setTabOrder(cmdDone_, cmdCancel_);
     QWidget::setTabOrder(cmdCancel_, sliderWidth_);
+}
+
+// The dialog opens with the focus on its first control, the method that is
+// on (the first option when none is), and shows it with the focus mark that
+// the style keeps for a focus the keyboard has moved (setVisible): whoever
+// works the dialog by keys sees at once where they go.
+void FrmInput::FocusFirstControl()
+{
+    QRadioButton* first = optAlgo_[2];
+    for (QRadioButton* option : optAlgo_) {
+        if (option->isChecked()) {
+            first = option;
+        }
+    }
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void FrmInput::ConnectHandlers()
@@ -308,6 +324,8 @@ void FrmInput::setVisible(bool visible)
 {
     if (visible) {
         QDialog::setVisible(true);
+        // Qt forgets the keyboard's focus changes when it shows a window.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         return;
     }
     lastFrame_.Run([this] { QDialog::setVisible(false); });

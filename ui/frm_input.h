@@ -36,9 +36,10 @@ public:
 
     FrmInput(LineSettingsView& view, QWidget* owner);
 
-    // Hides the dialog only once the display has answered its last frame
-    // (LastFrameHide). Qt tells a window nothing before it hides it, so the
-    // wait cannot be left to an object attached to the window.
+    // Shown, the dialog marks the focus of its first control. Hides the dialog
+    // only once the display has answered its last frame (LastFrameHide). Qt
+    // tells a window nothing before it hides it, so the wait cannot be left to
+    // an object attached to the window.
     void setVisible(bool visible) override;
 
 private:
@@ -49,6 +50,7 @@ private:
     void BuildLabels();
     void BuildSlider();
     void SetTabOrder();
+    void FocusFirstControl();
     void ConnectHandlers();
     void ConnectSlider();
     void Load();

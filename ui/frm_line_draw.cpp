@@ -4,6 +4,7 @@
 #include "surface/qt/pic_area.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/focus_frame.h"
 #include "ui/controls/line_shape.h"
 #include "ui/controls/settings_label.h"
 #include "ui/frm_input.h"
@@ -137,6 +138,9 @@ void FrmLineDraw::BuildClientArea()
     DescriptiveLabel("Label1", "(0,0)", {0, 328, 25, 17}, client_);
     DescriptiveLabel("Label3", "Y-Axis", {0, 0, 33, 17}, client_);
     RaiseWindowedControls(*client_);
+    // The area shows no focus mark of its own, which would hide pixels: its
+    // mark lies in the margin around it.
+    (new FocusFrame(*picArea_))->setObjectName(QStringLiteral("picAreaFocus"));
 
     // Every caption must show whole at the fixed sizes: a large desktop font
     // gives way to a smaller one rather than move a control.
@@ -154,9 +158,12 @@ void FrmLineDraw::BuildFrame1()
     picBG_ = NameAndPlace(new ColorSwatch(kLightGrey, frame), "picBG", {56, 16, 49, 17});
     // Screen readers name each swatch by the label beside it.
     picBG_->setAccessibleName(QStringLiteral("BG Color"));
+    picBG_->setToolTip(
+        QStringLiteral("Click to choose the background color; a new one clears the drawing"));
     DescriptiveLabel("Label5", "FG Color:", {8, 40, 49, 17}, frame);
     picFG_ = NameAndPlace(new ColorSwatch(kBlack, frame), "picFG", {56, 40, 49, 17});
     picFG_->setAccessibleName(QStringLiteral("FG Color"));
+    picFG_->setToolTip(QStringLiteral("Click to choose the color of the lines drawn next"));
     NamedLine("Line3", {0, 72}, {112, 72}, frame);
     // A screen reader announces a settings label with the caption beside it,
     // which it is labelled by.
@@ -183,6 +190,9 @@ void FrmLineDraw::BuildFrame1()
     lblThickPrim_ = NameAndPlace(new SettingsLabel(QStringLiteral("Pixel Replication"), frame),
                                  "lblThickPrim", {8, 248, 97, 33});
     lblThickPrim_->setAccessibleDescription(QStringLiteral("Primitive"));
+    for (SettingsLabel* label : {lblStart_, lblEnd_, lblWidth_, lblAlgorithm_, lblThickPrim_}) {
+        label->setToolTip(QStringLiteral("Click to change the line settings"));
+    }
     RaiseWindowedControls(*frame);
 }
 

@@ -96,8 +96,9 @@ void PicArea::paintEvent(QPaintEvent* /*event*/)
     painter.drawImage(rect(), ImageOf(raster_));
 }
 
-// The area shows no focus mark, which would hide pixels, so a change of focus
-// leaves it as it is instead of repainting it as a QWidget does.
+// The area shows no focus mark of its own, which would hide pixels (its window
+// marks the focus in the margin around it), so a change of focus leaves it as
+// it is instead of repainting it as a QWidget does.
 void PicArea::focusInEvent(QFocusEvent* /*event*/) {}
 
 void PicArea::focusOutEvent(QFocusEvent* /*event*/) {}

@@ -101,6 +101,9 @@ private slots:
     void namesAreCaptionsOrTheLabelsBeside();
     void settingsLabelsAreAnnouncedWithWhatTheyHold_data();
     void settingsLabelsAreAnnouncedWithWhatTheyHold();
+    void clickableControlsAreDescribedAsBeforeTheirTooltips_data();
+    void clickableControlsAreDescribedAsBeforeTheirTooltips();
+    void drawingAreasFocusMarkIsNoControl();
     void drawingAreaIsADescribedPicture();
     void swatchesTellTheirColourAndPressLikeAClick();
     void settingsLabelsPressLikeAClick_data();
@@ -213,6 +216,52 @@ void AccessibilityTest::settingsLabelsAreAnnouncedWithWhatTheyHold()
     QFETCH(QString, meaning);
     const QStringList said = Announcement(Find<QWidget>(*window_, label));
     QVERIFY2(said.contains(meaning), qPrintable(said.join(QLatin1String(" | "))));
+}
+
+void AccessibilityTest::clickableControlsAreDescribedAsBeforeTheirTooltips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* control, const char* name, const char* description) {
+        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(name)
+                               << QString::fromLatin1(description);
+    };
+    row("lblStart", "(0,0)", "");
+    row("lblEnd", "(100,100)", "");
+    row("lblWidth", "1", "");
+    row("lblAlgorithm", "Bresenham's Algorithm", "Algorithm");
+    row("lblThickPrim", "Pixel Replication", "Primitive");
+    row("picBG", "BG Color", "red 224, green 224, blue 224");
+    row("picFG", "FG Color", "red 0, green 0, blue 0");
+}
+
+// Qt describes a control by its tooltip when it has no description of its
+// own; the tooltips say what a click does, which the press action says
+// already, and a screen reader goes on saying what it said before them.
+void AccessibilityTest::clickableControlsAreDescribedAsBeforeTheirTooltips()
+{
+    QFETCH(QString, control);
+    auto& widget = Find<QWidget>(*window_, control);
+    QVERIFY(!widget.toolTip().isEmpty());
+    QCOMPARE(Accessible(widget).role(), QAccessible::Button);
+    QTEST(NameOf(widget), "name");
+    QTEST(Accessible(widget).text(QAccessible::Description), "description");
+    QCOMPARE(Accessible(widget).text(QAccessible::Help), QString());
+}
+
+// The mark around the focused drawing area is not among what a screen reader
+// finds in the window.
+void AccessibilityTest::drawingAreasFocusMarkIsNoControl()
+{
+    QWidget& client = *window_->centralWidget();
+    auto& mark = Find<QWidget>(client, "picAreaFocus");
+    QVERIFY(mark.isVisible() || !window_->isActiveWindow());
+    QAccessibleInterface& accessibleClient = Accessible(client);
+    for (int i = 0; i < accessibleClient.childCount(); ++i) {
+        QVERIFY(accessibleClient.child(i)->object() != &mark);
+    }
+    QVERIFY(accessibleClient.indexOfChild(&Accessible(Find<QWidget>(client, "picArea"))) >= 0);
 }
 
 // A picture, which screen readers read, not a filler, which they pass over.

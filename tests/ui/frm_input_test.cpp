@@ -146,6 +146,8 @@ private slots:
     void designLayout_data();
     void designLayout();
     void tabOrder();
+    void opensWithItsFirstControlVisiblyFocused_data();
+    void opensWithItsFirstControlVisiblyFocused();
     void modalOwnedAndCentred();
 
 private:
@@ -707,6 +709,41 @@ void FrmInputTest::tabOrder()
     QCOMPARE(chain.size(), 14);
     QCOMPARE(stops, (QStringList{"optAlgo2", "txtX0", "txtY0", "txtX1", "txtY1", "optPrimitive0",
                                  "cmdDone", "sliderWidth", "optAlgo2"}));
+}
+
+void FrmInputTest::opensWithItsFirstControlVisiblyFocused_data()
+{
+    QTest::addColumn<QString>("algoCode");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Bresenham's, the first option") << "A3"
+                                                   << "optAlgo2";
+    QTest::newRow("DDA, further down") << "A2"
+                                       << "optAlgo1";
+}
+
+// The first tab stop is the method that is on; it has the focus when the
+// dialog opens, with the style's focus mark, which goes with the focus.
+void FrmInputTest::opensWithItsFirstControlVisiblyFocused()
+{
+    QFETCH(QString, algoCode);
+    QFETCH(QString, first);
+    modGlobals::drawingState.AlgoCode = algoCode.toStdString();
+    QString focused;
+    QImage marked;
+    QImage unmarked;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        focused = QApplication::focusWidget()->objectName();
+        auto& option = Find<QWidget>(dialog, first);
+        marked = option.grab().toImage();
+        QTest::keyClick(&option, Qt::Key_Tab);
+        unmarked = option.grab().toImage();
+        dialog.close();
+    });
+    QVERIFY(opening.ran);
+    QCOMPARE(focused, first);
+    QVERIFY(!marked.isNull());
+    QVERIFY2(marked != unmarked, "the focused option shows no focus mark");
 }
 
 // The dialog is modal over its owner, centred on it, with a fixed client area,

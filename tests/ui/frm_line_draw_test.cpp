@@ -121,6 +121,9 @@ private slots:
     void swatchesAnswerSpaceAndEnter();
     void focusedSwatchStillShowsItsColour();
     void swatchClickedWithTheMouseShowsNoFocusMark();
+    void clickableControlsShowAHandAndSayWhatAClickDoes_data();
+    void clickableControlsShowAHandAndSayWhatAClickDoes();
+    void drawingAreaFocusIsMarkedAroundItAndHidesNoPixel();
     void slopeWarningIsAModalMessageBoxOwnedByTheWindow();
 
     void focusMovesThroughTheFourControlsOnly();
@@ -547,6 +550,75 @@ void FrmLineDrawTest::swatchClickedWithTheMouseShowsNoFocusMark()
         QCOMPARE(swatch->grab().toImage(), unfocused);
     }
     QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
+}
+
+void FrmLineDrawTest::clickableControlsShowAHandAndSayWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("toolTip");
+    const QString settings = QStringLiteral("Click to change the line settings");
+    for (const char* label : {"lblStart", "lblEnd", "lblWidth", "lblAlgorithm", "lblThickPrim"}) {
+        QTest::newRow(label) << QString::fromLatin1(label) << settings;
+    }
+    QTest::newRow("picBG")
+        << QStringLiteral("picBG")
+        << QStringLiteral("Click to choose the background color; a new one clears the drawing");
+    QTest::newRow("picFG") << QStringLiteral("picFG")
+                           << QStringLiteral("Click to choose the color of the lines drawn next");
+}
+
+void FrmLineDrawTest::clickableControlsShowAHandAndSayWhatAClickDoes()
+{
+    QFETCH(QString, control);
+    const auto& widget = pixmora::Find<QWidget>(*window_, control);
+    QCOMPARE(widget.cursor().shape(), Qt::PointingHandCursor);
+    QTEST(widget.toolTip(), "toolTip");
+}
+
+// The mark lies in the margin around the area, below it: with the focus on
+// the area and without it, every pixel of the area is the same, and only the
+// margin tells them apart.
+void FrmLineDrawTest::drawingAreaFocusIsMarkedAroundItAndHidesNoPixel()
+{
+    if (!KeysReachTheWindow()) {
+        QSKIP("only the active window has a focused control, and this one was not made active");
+    }
+    // Pixels on every edge of the area, where a mark would lie first.
+    modGlobals::drawingState.X0 = 0.0;
+    modGlobals::drawingState.Y0 = 0.0;
+    modGlobals::drawingState.X1 = 399.0;
+    modGlobals::drawingState.Y1 = 300;
+    modGlobals::drawingState.LineWidth = 15;
+    QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
+    auto* picArea = Find<PicArea>("picArea");
+    const QRect area = picArea->geometry();
+
+    picArea->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return Find<QWidget>("picAreaFocus")->isVisible(); }));
+    const QImage focused = GrabClient();
+    QTest::keyClick(picArea, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>("cmdDrawLine"));
+    QVERIFY(!Find<QWidget>("picAreaFocus")->isVisible());
+    const QImage unfocused = GrabClient();
+
+    QCOMPARE(focused.copy(area), unfocused.copy(area));
+    for (int y = 0; y < RasterSurface::kHeight; ++y) {
+        for (int x = 0; x < RasterSurface::kWidth; ++x) {
+            QCOMPARE(focused.pixelColor(area.topLeft() + QPoint(x, y)),
+                     ToQColor(Raster().Pixel(x, y)));
+        }
+    }
+    const QRect margin = area.adjusted(-2, -2, 2, 2);
+    QVERIFY(focused != unfocused);
+    // The Draw button shows the focus it took.
+    QVERIFY(SameOutside(focused, unfocused, {margin, Find<QWidget>("cmdDrawLine")->geometry()}));
+    // Each side of the margin is marked.
+    for (const QPoint beside :
+         {QPoint(area.left() - 1, area.center().y()), QPoint(area.right() + 1, area.center().y()),
+          QPoint(area.center().x(), area.top() - 1),
+          QPoint(area.center().x(), area.bottom() + 1)}) {
+        QVERIFY(focused.pixelColor(beside) != unfocused.pixelColor(beside));
+    }
 }
 
 void FrmLineDrawTest::slopeWarningIsAModalMessageBoxOwnedByTheWindow()

@@ -252,6 +252,18 @@ class ScreenReaderTest(unittest.TestCase):
             with self.subTest(label=caption):
                 self.assertIn(meaning, announcement(button(self.main, caption)))
 
+    def test_clickable_controls_keep_their_descriptions_beside_their_tooltips(self):
+        # Qt would describe a control by its tooltip where it has no
+        # description of its own; the tooltips say what a click does, which
+        # the press action says already.
+        for name, description in (("(0,0)", ""), ("(100,100)", ""), ("1", ""),
+                                  ("Bresenham's Algorithm", "Algorithm"),
+                                  ("Pixel Replication", "Primitive"),
+                                  ("BG Color", "red 224, green 224, blue 224"),
+                                  ("FG Color", "red 0, green 0, blue 0")):
+            with self.subTest(control=name):
+                self.assertEqual(fresh(button(self.main, name)).description, description)
+
     def test_swatches_tell_their_colour_also_after_a_choice(self):
         background = button(self.main, "BG Color")
         drawing = button(self.main, "FG Color")

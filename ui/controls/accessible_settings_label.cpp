@@ -9,12 +9,19 @@ AccessibleSettingsLabel::AccessibleSettingsLabel(SettingsLabel* label)
 {
 }
 
+// The description is the one the window gives, and none where it gives none:
+// not the tooltip, which Qt would take in its place, and which says what a
+// click does, as the button's press action does already.
 QString AccessibleSettingsLabel::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name) {
+    switch (t) {
+    case QAccessible::Name:
         return Label().text();
+    case QAccessible::Description:
+        return Label().accessibleDescription();
+    default:
+        return PressableAccessible::text(t);
     }
-    return PressableAccessible::text(t);
 }
 
 const SettingsLabel& AccessibleSettingsLabel::Label() const

@@ -28,6 +28,8 @@ ColorSwatch::ColorSwatch(Color color, QWidget* parent) : QFrame(parent), backCol
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
+    // The hand says that a click does something here.
+    setCursor(Qt::PointingHandCursor);
 }
 
 // A screen reader keeps what it read of the swatch until told that it changed.

@@ -20,6 +20,8 @@ SettingsLabel::SettingsLabel(const QString& caption, QWidget* parent) : QLabel(p
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
+    // The hand says that a click does something here.
+    setCursor(Qt::PointingHandCursor);
 }
 
 void SettingsLabel::click()
