@@ -32,7 +32,7 @@ int ScaleFactor()
 // at a scale, only the window's top-left part).
 QImage Shown(QWidget& window)
 {
-    const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (!window.screen()->geometry().contains(window.geometry())) {
         return painted;
     }
