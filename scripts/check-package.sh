@@ -20,8 +20,9 @@ fail() {
 }
 
 # Inside the throw-away root, run by mmdebstrap once the package is installed:
-# the program prints its version, and stays up on the offscreen platform until
-# timeout ends it, with no complaint (a missing library or plugin).
+# the program prints its version and its whole help, and stays up on the
+# offscreen platform until timeout ends it, with no complaint (a missing
+# library or plugin).
 check_in_root() {
     local chroot_dir=$1 version=$2
     local clean_env=(env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/pixmora)
@@ -31,6 +32,12 @@ check_in_root() {
     output=$(chroot "$chroot_dir" "${clean_env[@]}" pixmora --version 2>"$chroot_dir/run/errors")
     [[ "$output" == "Pixmora $version" ]] || fail "pixmora --version printed '$output'"
     [[ ! -s "$chroot_dir/run/errors" ]] || fail "pixmora --version complained: $(<"$chroot_dir/run/errors")"
+    # --help-all lists Qt's options too, with no display, through Qt's
+    # offscreen platform, which the installed Qt must bring.
+    output=$(chroot "$chroot_dir" "${clean_env[@]}" pixmora --help-all 2>"$chroot_dir/run/errors") ||
+        fail "pixmora --help-all failed: $(<"$chroot_dir/run/errors")"
+    grep -q -e '--platform <' <<<"$output" || fail "pixmora --help-all printed '$output'"
+    [[ ! -s "$chroot_dir/run/errors" ]] || fail "pixmora --help-all complained: $(<"$chroot_dir/run/errors")"
 
     local status=0
     chroot "$chroot_dir" "${clean_env[@]}" timeout 5 pixmora -platform offscreen \
@@ -39,7 +46,8 @@ check_in_root() {
     local complaints
     complaints=$(grep -v -x -F "${program_errors_allowed[@]/#/-e}" "$chroot_dir/run/errors" || true)
     [[ -z "$complaints" ]] || fail "pixmora complained on the offscreen platform: $complaints"
-    echo "In a fresh root: pixmora --version says 'Pixmora $version' and the window stays up."
+    echo "In a fresh root: pixmora --version says 'Pixmora $version', --help-all lists Qt's options" \
+        "and the window stays up."
 }
 
 if [[ "${1:-}" == --in-root ]]; then
