@@ -254,9 +254,14 @@ void AccessibilityTest::clickableControlsAreDescribedAsBeforeTheirTooltips()
 // finds in the window.
 void AccessibilityTest::drawingAreasFocusMarkIsNoControl()
 {
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        QSKIP("only the active window has a focused control, and this one was not made active");
+    }
     QWidget& client = *window_->centralWidget();
+    Find<QWidget>(client, "picArea").setFocus();
     auto& mark = Find<QWidget>(client, "picAreaFocus");
-    QVERIFY(mark.isVisible() || !window_->isActiveWindow());
+    QVERIFY(QTest::qWaitFor([&mark] { return mark.isVisible(); }));
     QAccessibleInterface& accessibleClient = Accessible(client);
     for (int i = 0; i < accessibleClient.childCount(); ++i) {
         QVERIFY(accessibleClient.child(i)->object() != &mark);
