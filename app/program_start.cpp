@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +178,38 @@ int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
     return EXIT_FAILURE;
 }
 
+// Qt ends a program whose window system cannot be reached (no display, or a
+// platform named that is not there) by aborting it, which a desktop reports as
+// a crash. While the application starts, a fatal message of Qt's is printed as
+// Qt prints it, and the program then ends with status 1.
+QtMessageHandler qtMessages = nullptr;
+
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtMessages(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+class FatalStartEndsWithStatusOne
+{
+public:
+    FatalStartEndsWithStatusOne() { qtMessages = qInstallMessageHandler(EndOnFatalMessage); }
+    ~FatalStartEndsWithStatusOne() { qInstallMessageHandler(qtMessages); }
+    FatalStartEndsWithStatusOne(const FatalStartEndsWithStatusOne&) = delete;
+    FatalStartEndsWithStatusOne& operator=(const FatalStartEndsWithStatusOne&) = delete;
+};
+
+// The application for the window, on the window system the environment and
+// the command line name.
+std::unique_ptr<QApplication> StartApplication(int& argc, char* argv[])
+{
+    const FatalStartEndsWithStatusOne fatalStart;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 bool AnswersWithTextOnly(const QStringList& arguments)
@@ -197,7 +230,7 @@ int RunProgram(int argc, char* argv[])
 
     // The options every Qt program takes are left for the QApplication, and
     // the parser has found nothing else.
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     GiveWindowIconAfterFirstPaint(*frmLineDraw);
     frmLineDraw->show();
