@@ -226,6 +226,12 @@ int main(int argc, char* argv[])
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pixmora_guide_examples: %s\n", error.what());
+        if (mode == "check") {
+            std::fprintf(stderr,
+                         "The guide's examples cannot be rendered from the engine as it "
+                         "draws today; once they can, render the guide anew with: %s\n",
+                         std::string(kRenderCommand).c_str());
+        }
         return 1;
     }
 }
