@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -59,12 +61,83 @@ QString PathText(const fs::path& path)
     return QString::fromStdString(path.string());
 }
 
+// A picture of the guide: the stem of its file's name, and its pixels.
+struct Picture
+{
+    std::string name;
+    QImage image;
+};
+
+// The picture of every example, by the example's name. Examples of one line
+// whose methods set the same pixels share one picture, named after all their
+// methods and the line ("simple-dda-0-0-2-1"), so that no two files of the
+// guide are alike.
+std::map<std::string, Picture> ExamplePictures()
+{
+    struct Shared
+    {
+        std::string methods;
+        std::string line;
+        QImage image;
+        std::vector<std::string> examples;
+    };
+    std::vector<Shared> pictures;
+    for (const GuideExample& example : pixmora::guide::GuideExamples()) {
+        const QImage image = pixmora::guide::PixelPicture(pixmora::guide::RunExample(example.line));
+        const std::size_t dash = example.name.find('-');
+        const std::string method = example.name.substr(0, dash);
+        const std::string line = example.name.substr(dash + 1);
+        const auto same = std::find_if(pictures.begin(), pictures.end(), [&](const Shared& shared) {
+            return shared.line == line && shared.image == image;
+        });
+        if (same == pictures.end()) {
+            pictures.push_back({method, line, image, {example.name}});
+        } else {
+            same->methods += "-" + method;
+            same->examples.push_back(example.name);
+        }
+    }
+    std::map<std::string, Picture> byExample;
+    for (const Shared& shared : pictures) {
+        for (const std::string& example : shared.examples) {
+            byExample[example] = {shared.methods + "-" + shared.line, shared.image};
+        }
+    }
+    return byExample;
+}
+
+// The pictures by the stem of their file's name.
+std::map<std::string, QImage> PictureFiles(const std::map<std::string, Picture>& pictures)
+{
+    std::map<std::string, QImage> files;
+    for (const auto& [example, picture] : pictures) {
+        files[picture.name] = picture.image;
+    }
+    return files;
+}
+
+// The stems of the PNG files in `folder`.
+std::set<std::string> PngStems(const fs::path& folder)
+{
+    std::set<std::string> stems;
+    if (!fs::is_directory(folder)) {
+        return stems;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png") {
+            stems.insert(entry.path().stem().string());
+        }
+    }
+    return stems;
+}
+
 // Every generated part of the guide, by name.
-std::map<std::string, std::string> GeneratedParts()
+std::map<std::string, std::string> GeneratedParts(const std::map<std::string, Picture>& pictures)
 {
     std::map<std::string, std::string> parts;
     for (const GuideExample& example : pixmora::guide::GuideExamples()) {
-        parts[example.name] = pixmora::guide::ExampleContent(example);
+        parts[example.name] =
+            pixmora::guide::ExampleContent(example, pictures.at(example.name).name);
     }
     parts[pixmora::guide::ComparisonName()] = pixmora::guide::ComparisonContent();
     parts[pixmora::guide::ReplicationSplitName()] = pixmora::guide::ReplicationSplitContent();
@@ -92,17 +165,25 @@ void CheckPartNames(const std::string& guide, const std::map<std::string, std::s
 void Write(const fs::path& guidePath, const fs::path& pictures)
 {
     std::string guide = ReadText(guidePath);
-    const auto parts = GeneratedParts();
+    const auto examplePictures = ExamplePictures();
+    const auto parts = GeneratedParts(examplePictures);
     CheckPartNames(guide, parts);
     for (const auto& [name, content] : parts) {
         guide = pixmora::guide::ReplaceBlock(guide, name, content);
     }
     WriteText(guidePath, guide);
     fs::create_directories(pictures);
-    for (const GuideExample& example : pixmora::guide::GuideExamples()) {
-        const fs::path picture = pictures / (example.name + ".png");
-        if (!pixmora::guide::PixelPicture(pixmora::guide::RunExample(example.line))
-                 .save(PathText(picture), "PNG")) {
+    const auto files = PictureFiles(examplePictures);
+    // The folder holds the guide's pictures only: one no example shows any
+    // more goes.
+    for (const std::string& stem : PngStems(pictures)) {
+        if (!files.contains(stem)) {
+            fs::remove(pictures / (stem + ".png"));
+        }
+    }
+    for (const auto& [stem, image] : files) {
+        const fs::path picture = pictures / (stem + ".png");
+        if (!image.save(PathText(picture), "PNG")) {
             throw std::runtime_error("cannot write " + picture.string());
         }
     }
@@ -164,25 +245,32 @@ std::vector<std::string> Check(const fs::path& guidePath, const fs::path& pictur
     const std::string committed = ReadText(guidePath);
     WriteText(folder / "guide.md", committed);
     Write(folder / "guide.md", folder / "guide");
-    const std::string rendered = ReadText(folder / "guide.md");
+    const std::string renderedGuide = ReadText(folder / "guide.md");
 
     std::vector<std::string> differences;
-    for (const std::string& name : pixmora::guide::BlockNames(rendered)) {
+    for (const std::string& name : pixmora::guide::BlockNames(renderedGuide)) {
         const auto was = pixmora::guide::BlockContent(committed, name).value_or("");
-        const auto is = pixmora::guide::BlockContent(rendered, name).value_or("");
+        const auto is = pixmora::guide::BlockContent(renderedGuide, name).value_or("");
         if (was != is) {
             differences.push_back(
                 "example " + name + ": its part of " + guidePath.string() +
                 " differs from what the engine draws today: " + FirstDifference(was, is));
         }
     }
-    for (const GuideExample& example : pixmora::guide::GuideExamples()) {
-        const std::string file = example.name + ".png";
+    const std::set<std::string> rendered = PngStems(folder / "guide");
+    for (const std::string& stem : rendered) {
+        const std::string file = stem + ".png";
         const std::string difference = PictureDifference(pictures / file, folder / "guide" / file);
         if (!difference.empty()) {
-            differences.push_back("example " + example.name + ": the picture " +
+            differences.push_back("example " + stem + ": the picture " +
                                   (pictures / file).string() + " differs from what the engine " +
                                   "draws today: " + difference);
+        }
+    }
+    for (const std::string& stem : PngStems(pictures)) {
+        if (!rendered.contains(stem)) {
+            differences.push_back("the picture " + (pictures / (stem + ".png")).string() +
+                                  " is no example's any more");
         }
     }
     return differences;

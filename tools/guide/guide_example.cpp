@@ -78,7 +78,7 @@ std::string MessagesText(const ExampleRun& run)
     return text + prompt + "\n```\n";
 }
 
-std::string PictureLink(const GuideExample& example)
+std::string PictureLink(const GuideExample& example, const std::string& picture)
 {
     const LineSettings& line = example.line;
     std::string what = MethodName(line.algoCode) + ", " + LineText(line);
@@ -86,7 +86,7 @@ std::string PictureLink(const GuideExample& example)
         what +=
             ", thickness " + std::to_string(line.lineWidth) + ", " + PrimitiveName(line.primCode);
     }
-    return "![The pixels set: " + what + "](guide/" + example.name + ".png)\n";
+    return "![The pixels set: " + what + "](guide/" + picture + ".png)\n";
 }
 
 std::set<std::pair<std::int64_t, std::int64_t>> PixelsOf(const ExampleRun& run)
@@ -227,10 +227,11 @@ std::string ReplicationSplitContent()
     return table;
 }
 
-std::string ExampleContent(const GuideExample& example)
+std::string ExampleContent(const GuideExample& example, const std::string& picture)
 {
     const ExampleRun run = RunExample(example.line);
-    std::string content = PictureLink(example) + "\n" + ValuesText(run) + " " + MessagesText(run);
+    std::string content =
+        PictureLink(example, picture) + "\n" + ValuesText(run) + " " + MessagesText(run);
     switch (example.shows) {
     case GuideExample::Shows::Steps:
         content += "\n" + StepTable(run);

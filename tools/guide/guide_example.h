@@ -18,7 +18,7 @@ struct GuideExample
         SamePen,   // as Thickness, and for which thicknesses the pen sets the same pixels
     };
 
-    std::string name; // of the generated part and of its picture
+    std::string name; // of the generated part: the method, then the line
     LineSettings line;
     Shows shows = Shows::Steps;
 };
@@ -36,7 +36,8 @@ std::string ComparisonContent();
 std::string ReplicationSplitName();
 std::string ReplicationSplitContent();
 
-// The content of an example's generated part.
-std::string ExampleContent(const GuideExample& example);
+// The content of an example's generated part, which shows the picture of
+// the given name in the guide's picture folder.
+std::string ExampleContent(const GuideExample& example, const std::string& picture);
 
 } // namespace pixmora::guide
