@@ -168,8 +168,10 @@ void Write(const fs::path& guidePath, const fs::path& pictures)
     const auto examplePictures = ExamplePictures();
     const auto parts = GeneratedParts(examplePictures);
     CheckPartNames(guide, parts);
+    // A blank line before the end line, so that a table or a paragraph
+    // ends where the part does.
     for (const auto& [name, content] : parts) {
-        guide = pixmora::guide::ReplaceBlock(guide, name, content);
+        guide = pixmora::guide::ReplaceBlock(guide, name, content + "\n");
     }
     WriteText(guidePath, guide);
     fs::create_directories(pictures);

@@ -151,12 +151,13 @@ std::string ComparisonOf(const LineSettings& base)
                          std::to_string(ddaY) + " | " + std::to_string(y) + " |\n";
         }
     }
+    // Bresenham's method walks the same columns as the other two.
+    if (differing.empty()) {
+        return "On " + LineText(base) + ", all three methods set the same pixels.\n";
+    }
     std::string text = "On " + LineText(base) + ", ";
     text += simple == dda ? std::string("the Simple Algorithm and the DDA set the same pixels")
                           : std::string("the Simple Algorithm and the DDA set different pixels");
-    if (differing.empty()) {
-        return text + ", and so does Bresenham's method.\n";
-    }
     return text +
            "; Bresenham's method sets another row in these columns:\n\n"
            "| x | y, Simple | y, DDA | y, Bresenham |\n|---:|---:|---:|---:|\n" +
