@@ -141,6 +141,11 @@ std::map<std::string, std::string> GeneratedParts(const std::map<std::string, Pi
     }
     parts[pixmora::guide::ComparisonName()] = pixmora::guide::ComparisonContent();
     parts[pixmora::guide::ReplicationSplitName()] = pixmora::guide::ReplicationSplitContent();
+    // A blank line before the end line, so that a table or a paragraph ends
+    // where the part does.
+    for (auto& [name, content] : parts) {
+        content += '\n';
+    }
     return parts;
 }
 
@@ -168,10 +173,8 @@ void Write(const fs::path& guidePath, const fs::path& pictures)
     const auto examplePictures = ExamplePictures();
     const auto parts = GeneratedParts(examplePictures);
     CheckPartNames(guide, parts);
-    // A blank line before the end line, so that a table or a paragraph
-    // ends where the part does.
     for (const auto& [name, content] : parts) {
-        guide = pixmora::guide::ReplaceBlock(guide, name, content + "\n");
+        pixmora::guide::ReplaceBlock(guide, name, content);
     }
     WriteText(guidePath, guide);
     fs::create_directories(pictures);
@@ -262,11 +265,11 @@ std::vector<std::string> Check(const fs::path& guidePath, const fs::path& pictur
     const std::set<std::string> rendered = PngStems(folder / "guide");
     for (const std::string& stem : rendered) {
         const std::string file = stem + ".png";
-        const std::string difference = PictureDifference(pictures / file, folder / "guide" / file);
+        std::string difference = PictureDifference(pictures / file, folder / "guide" / file);
         if (!difference.empty()) {
-            differences.push_back("example " + stem + ": the picture " +
-                                  (pictures / file).string() + " differs from what the engine " +
-                                  "draws today: " + difference);
+            difference.insert(0, "example " + stem + ": the picture " + (pictures / file).string() +
+                                     " differs from what the engine draws today: ");
+            differences.push_back(difference);
         }
     }
     for (const std::string& stem : PngStems(pictures)) {

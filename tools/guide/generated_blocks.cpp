@@ -67,14 +67,13 @@ std::optional<std::string> BlockContent(std::string_view text, std::string_view 
     return std::string(text.substr(span->start, span->end - span->start));
 }
 
-std::string ReplaceBlock(std::string_view text, std::string_view name, std::string_view content)
+void ReplaceBlock(std::string& text, std::string_view name, std::string_view content)
 {
     const std::optional<Span> span = FindBlock(text, name);
     if (!span) {
         throw std::runtime_error("the guide has no generated part " + std::string(name));
     }
-    return std::string(text.substr(0, span->start)) + std::string(content) +
-           std::string(text.substr(span->end));
+    text.replace(span->start, span->end - span->start, content);
 }
 
 } // namespace pixmora::guide

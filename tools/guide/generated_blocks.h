@@ -17,8 +17,8 @@ std::vector<std::string> BlockNames(std::string_view text);
 // What lies between the two lines of part `name`, or nothing when `text`
 // has no such part.
 std::optional<std::string> BlockContent(std::string_view text, std::string_view name);
-// `text` with the content of part `name` replaced; thrown out when the part
-// is missing.
-std::string ReplaceBlock(std::string_view text, std::string_view name, std::string_view content);
+// Replaces the content of part `name` in `text`; thrown out when the part is
+// missing.
+void ReplaceBlock(std::string& text, std::string_view name, std::string_view content);
 
 } // namespace pixmora::guide
