@@ -42,6 +42,9 @@ void RecordingSurface::PSet(float x, float y, Color color)
     if (target_ != nullptr) {
         target_->PSet(x, y, color);
     }
+    if (onPSet_) {
+        onPSet_(x, y);
+    }
 }
 
 void RecordingSurface::Cls()

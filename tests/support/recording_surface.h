@@ -4,6 +4,8 @@
 #include "tests/support/surface_call.h"
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace pixmora {
@@ -43,6 +45,9 @@ public:
     // The PSet calls since the start or the last ClearCalls, whatever is kept.
     std::size_t PSetCount() const { return psetCount_; }
     void ClearCalls();
+    // An action run at every PSet, after it is recorded and forwarded: the
+    // guide's examples read the drawing state there, point by point.
+    void OnPSet(std::function<void(float x, float y)> action) { onPSet_ = std::move(action); }
 
 private:
     void Record(const SurfaceCall& call) const;
@@ -53,6 +58,7 @@ private:
     // Reads are calls too, and the interface makes them const.
     mutable std::vector<SurfaceCall> calls_;
     std::size_t psetCount_ = 0;
+    std::function<void(float, float)> onPSet_;
 };
 
 } // namespace pixmora
