@@ -281,7 +281,5 @@ void DialogOnWindowTest::dialogAskedToMaximiseKeepsItsSizeAndPlace()
 
 } // namespace pixmora
 
-Q_DECLARE_METATYPE(pixmora::Minimising)
-
 QTEST_MAIN(pixmora::DialogOnWindowTest)
 #include "dialog_on_window_test.moc"
