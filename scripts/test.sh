@@ -104,7 +104,11 @@ test_on_displays() {
     start_openbox
     for suite in "${desktop_suites[@]}"; do
         echo "-- ${suite##*/} on GNOME Shell"
-        on_gnome_shell "$dir/$suite" -silent
+        # No leak check there: with the shell's seat a selected box's text goes
+        # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
+        # the end of the process and never frees (reached from the program's
+        # own strings too, so no suppression can name it alone).
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" on_gnome_shell "$dir/$suite" -silent
         echo "-- ${suite##*/} on X11 under openbox"
         on_openbox "$dir/$suite" -silent
     done
