@@ -186,6 +186,27 @@ bool DesktopUser::Type(const QString& text) const
     return false;
 }
 
+namespace {
+
+bool StandInWindowManager(const char* command, const QWidget& window)
+{
+    return Runs(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(PIXMORA_STAND_IN_WINDOW_MANAGER), QLatin1String(command),
+                 WindowId(window)});
+}
+
+} // namespace
+
+bool DesktopUser::MinimiseAloneOnX11(const QWidget& window)
+{
+    return StandInWindowManager("iconify", window);
+}
+
+bool DesktopUser::FocusOnX11(const QWidget& window)
+{
+    return StandInWindowManager("focus", window);
+}
+
 std::optional<bool> DesktopUser::Minimised(const QWidget& window) const
 {
     if (desktop_ != Desktop::kGnomeShell) {

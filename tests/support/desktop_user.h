@@ -48,6 +48,14 @@ public:
     // Keys typed on the desktop's keyboard, to the active window.
     bool Type(const QString& text) const;
 
+    // On an X display without a window manager, what a compositing one
+    // (Xfce's, GNOME's on Xorg) may do: minimise the window alone, leaving it
+    // mapped, and focus the window clicked
+    // (tests/support/stand_in_window_manager.py). Openbox minimises a window
+    // only with the one it belongs to, and unmaps it.
+    static bool MinimiseAloneOnX11(const QWidget& window);
+    static bool FocusOnX11(const QWidget& window);
+
     // Whether the desktop has the window minimised, where only the desktop
     // knows it (GNOME Shell): Qt's Wayland plugin is not told.
     std::optional<bool> Minimised(const QWidget& window) const;

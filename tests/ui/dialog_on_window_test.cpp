@@ -45,6 +45,7 @@ enum class Minimising
     kFromOutside,
     kByTheMinimiseKey,
     kByQtsTitleBar,
+    kAloneByAnX11WindowManager,
     kNone,
 };
 
@@ -61,6 +62,8 @@ bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
         return desktop.PressMinimiseKey();
     case Minimising::kByQtsTitleBar:
         return desktop.ClickQtTitleBarMinimise(dialog);
+    case Minimising::kAloneByAnX11WindowManager:
+        return DesktopUser::MinimiseAloneOnX11(dialog);
     case Minimising::kNone:
         break;
     }
@@ -81,6 +84,13 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
         went = true;
         return;
     }
+    if (how == Minimising::kAloneByAnX11WindowManager) {
+        // Left mapped: Qt learns of it from the window manager's mark alone,
+        // and of the focus it took away.
+        went = QTest::qWaitFor([&] { return dialog.isMinimized() && !dialog.isActiveWindow(); });
+        QVERIFY(went);
+        return;
+    }
     if (how == Minimising::kByQt) {
         const bool minimised = QTest::qWaitFor([&] { return dialog.isMinimized(); });
         if (!minimised && UnderWine()) {
@@ -90,7 +100,7 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     }
     went = QGuiApplication::platformName() != QLatin1String("xcb") ||
            QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
-    QVERIFY(went || desktop.Kind() == DesktopUser::Desktop::kNone);
+    QVERIFY(went || (desktop.Kind() == DesktopUser::Desktop::kNone && how == Minimising::kByQt));
 }
 
 // Puts text into box as its user does: on a desktop to work, typed on its
@@ -162,9 +172,11 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 // taskbar does; by the window manager's own key; or by the title bar Qt 6.4
 // draws on Wayland, behind Qt's back (Qt still counts it normal, and GNOME
 // hands the activation to the main window at once), where it is shown afresh.
-// The last row leaves it on screen, to be activated through the main window
-// all the same. On a desktop to work (DesktopUser) the main window is
-// clicked and the dialog typed into there, as a user does; elsewhere Qt
+// A compositing X window manager (Xfce's, GNOME's on Xorg) may minimise the
+// dialog alone, leaving it mapped, and focus the main window for a click on
+// it: a stand-in does that on an X display without a window manager. The last row leaves it on
+// screen, to be activated through the main window all the same. On a desktop to work (DesktopUser)
+// the main window is clicked and the dialog typed into there, as a user does; elsewhere Qt
 // activates the main window.
 void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated_data()
 {
@@ -173,6 +185,8 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated_data()
     QTest::newRow("minimised by another program") << Minimising::kFromOutside;
     QTest::newRow("minimised by the window manager's key") << Minimising::kByTheMinimiseKey;
     QTest::newRow("minimised by Qt's title bar") << Minimising::kByQtsTitleBar;
+    QTest::newRow("minimised alone by an X window manager")
+        << Minimising::kAloneByAnX11WindowManager;
     QTest::newRow("not minimised, Qt's state left normal") << Minimising::kNone;
 }
 
@@ -184,7 +198,14 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
     if (onWayland && desktop.Kind() == DesktopUser::Desktop::kNone) {
         QSKIP("Wayland lets no program activate its own window, and no desktop here takes clicks");
     }
+    const bool onBareX11 = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                           desktop.Kind() == DesktopUser::Desktop::kNone;
+    if (minimising == Minimising::kAloneByAnX11WindowManager && !onBareX11) {
+        QSKIP("the stand-in for an X window manager needs an X display without one (openbox "
+              "minimises a dialog only together with the window it belongs to)");
+    }
     if (minimising != Minimising::kByQt && minimising != Minimising::kNone &&
+        minimising != Minimising::kAloneByAnX11WindowManager &&
         desktop.Kind() == DesktopUser::Desktop::kNone) {
         QSKIP("no desktop here to minimise the dialog");
     }
@@ -225,7 +246,9 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                                 return;
                             }
                         }
-                        if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+                        if (minimising == Minimising::kAloneByAnX11WindowManager) {
+                            QVERIFY(DesktopUser::FocusOnX11(window));
+                        } else if (desktop.Kind() == DesktopUser::Desktop::kNone) {
                             window.activateWindow();
                         } else {
                             // A dialog on screen is what a window manager focuses for a
