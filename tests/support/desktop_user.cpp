@@ -207,6 +207,15 @@ bool DesktopUser::FocusOnX11(const QWidget& window)
     return StandInWindowManager("focus", window);
 }
 
+bool DesktopUser::MinimisableAlone(const QWidget& window) const
+{
+    if (desktop_ != Desktop::kGnomeShell) {
+        return true;
+    }
+    return ShellDoes(QStringLiteral("(w => w.can_minimize() && !w.is_attached_dialog())(%1)")
+                         .arg(ShellWindow(window)));
+}
+
 std::optional<bool> DesktopUser::Minimised(const QWidget& window) const
 {
     if (desktop_ != Desktop::kGnomeShell) {

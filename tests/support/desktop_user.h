@@ -56,6 +56,11 @@ public:
     static bool MinimiseAloneOnX11(const QWidget& window);
     static bool FocusOnX11(const QWidget& window);
 
+    // Whether the desktop lets the window be minimised on its own: GNOME
+    // Shell attaches a modal dialog it knows as one (Qt 6.8 tells it) to its
+    // window, and minimises it only with that window.
+    bool MinimisableAlone(const QWidget& window) const;
+
     // Whether the desktop has the window minimised, where only the desktop
     // knows it (GNOME Shell): Qt's Wayland plugin is not told.
     std::optional<bool> Minimised(const QWidget& window) const;

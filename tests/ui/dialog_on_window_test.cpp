@@ -219,6 +219,7 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool cameBack = false;
     bool stayedOnScreen = false;
+    bool attached = false;
     const int openings =
         AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
                     [&](QWidget& dialog) {
@@ -233,6 +234,12 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                         // Active as the display has it (Qt's Wayland plugin tells Qt Test
                         // it cannot activate, and qWaitForWindowActive would not wait).
                         QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+                        attached =
+                            minimising != Minimising::kNone && !desktop.MinimisableAlone(dialog);
+                        if (attached) {
+                            dialog.close();
+                            return;
+                        }
                         if (minimising != Minimising::kNone) {
                             QVERIFY(Minimise(dialog, minimising, desktop));
                             bool wentOff = false;
@@ -269,6 +276,10 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                         cameBack = !dialog.isVisible();
                     });
     QCOMPARE(openings, 1);
+    if (attached) {
+        QSKIP("GNOME Shell here attaches the modal dialog to its window and minimises it only "
+              "with that window");
+    }
     if (stayedOnScreen) {
         QSKIP("no window manager here takes a minimised window off the screen");
     }
