@@ -71,14 +71,23 @@ display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests
     tests/windowing/last_frame_hide_test
     tests/surface/qt/pic_area_test)
 
+# The suites whose windows are minimised and brought back, which need a
+# desktop that does that as GNOME does and one that does it on X11.
+desktop_suites=(tests/ui/dialog_on_window_test)
+
 # Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
 # started once for all the display rounds and stopped however the run ends
-# (tests/support/headless_displays.sh).
+# (tests/support/headless_displays.sh). The desktop suites then run on a
+# headless GNOME Shell, clicked and typed into through the shell, and on the
+# Xvfb under openbox, through xdotool; openbox is stopped afterwards, so that
+# the other suites meet an X display without a window manager in the next
+# round too.
 test_on_displays() {
     local dir=$1
     local suite
     start_weston pixmora-test
     start_xvfb
+    start_gnome_shell pixmora-test-gnome
     for suite in "${display_suites[@]}"; do
         echo "-- ${suite##*/} on Wayland"
         on_weston "$dir/$suite" -silent
@@ -92,6 +101,18 @@ test_on_displays() {
         echo "-- scaled_window_test at scale $scale on X11"
         QT_SCALE_FACTOR=$scale on_xvfb "$dir/tests/ui/scaled_window_test" -silent
     done
+    start_openbox
+    for suite in "${desktop_suites[@]}"; do
+        echo "-- ${suite##*/} on GNOME Shell"
+        # No leak check there: with the shell's seat a selected box's text goes
+        # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
+        # the end of the process and never frees (reached from the program's
+        # own strings too, so no suppression can name it alone).
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" on_gnome_shell "$dir/$suite" -silent
+        echo "-- ${suite##*/} on X11 under openbox"
+        on_openbox "$dir/$suite" -silent
+    done
+    stop_openbox
 }
 
 echo "== Tests"

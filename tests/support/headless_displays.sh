@@ -6,11 +6,15 @@
 # the scripts share (tests/support/wine_desktop.sh is sourced alike).
 #
 # start_weston starts a headless weston, start_xvfb an Xvfb on a free display;
-# on_weston and on_xvfb run a command on them. Both keep their sockets, logs
-# and run-time files in one private folder, $headless_work, where the caller
-# may keep files of its own too once a server is started. Sourcing this file sets an EXIT trap that
-# stops both and removes the folder however the run ends; a script that has
-# more to clean up sets its own trap and calls stop_headless_displays from it.
+# on_weston and on_xvfb run a command on them. start_gnome_shell starts a
+# headless GNOME Shell, a Wayland desktop that minimises and activates windows
+# as GNOME does, and on_gnome_shell runs a command on it; start_openbox starts
+# the window manager openbox on the Xvfb, and on_openbox runs a command there.
+# All keep their sockets, logs and run-time files in one private folder,
+# $headless_work, where the caller may keep files of its own too once a server
+# is started. Sourcing this file sets an EXIT trap that stops them all and
+# removes the folder however the run ends; a script that has more to clean up
+# sets its own trap and calls stop_headless_displays from it.
 
 headless_work=""
 weston_runtime=""
@@ -18,6 +22,11 @@ weston_socket=pixmora
 weston_pid=""
 xvfb_pid=""
 xvfb_display=""
+gnome_shell_runtime=""
+gnome_shell_socket=pixmora-gnome
+gnome_shell_pid=""
+gnome_shell_bus=""
+openbox_pid=""
 
 # How long a server may take to take connections: long enough for a machine
 # busy with builds, short enough that a hung start does not hold a run.
@@ -130,6 +139,127 @@ on_xvfb() {
     DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb "$@"
 }
 
+# Starts a headless GNOME Shell, if it is not running yet: a Wayland desktop
+# with a socket named SOCKET (pixmora-gnome) and a session bus, run-time
+# directory and settings (kept in memory) of its own, nothing of the user's
+# read or written. It is started in a process group of its own, so that
+# stopping it also ends what it started on its bus. The shell is ready once
+# its start-up is over and the overview it opens with is closed, so that a
+# window shown is on the desktop and takes clicks. Its --unsafe-mode lets a
+# test run the shell's own script (on_gnome_shell).
+start_gnome_shell() {
+    gnome_shell_running && return 0
+    stop_gnome_shell
+    gnome_shell_socket=${1:-pixmora-gnome}
+    headless_make_work
+    local home="$headless_work/gnome-shell"
+    rm -rf "$home"
+    mkdir -m 0700 "$home" "$home/runtime"
+    gnome_shell_runtime="$home/runtime"
+    # The session bus's socket in the folder too, not in /tmp.
+    cat >"$home/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$home</listen>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    # No system bus is needed: the shell asks it for what a headless desktop
+    # does without (logins, power), and is given its session bus instead.
+    # shellcheck disable=SC2016 # expanded by the shell inside the session
+    env XDG_RUNTIME_DIR="$gnome_shell_runtime" XDG_CONFIG_HOME="$home/config" \
+        XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" GSETTINGS_BACKEND=memory \
+        XDG_SESSION_TYPE=wayland setsid dbus-run-session --config-file="$home/bus.conf" -- bash -c \
+        'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/bus"
+        DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec gnome-shell --headless \
+            --wayland --no-x11 --unsafe-mode --wayland-display="$1" --virtual-monitor 1024x768' \
+        "$home" "$gnome_shell_socket" </dev/null >"$headless_work/gnome-shell.log" 2>&1 &
+    gnome_shell_pid=$!
+    if ! headless_wait_ready "GNOME Shell" "$gnome_shell_pid" "$headless_work/gnome-shell.log" \
+        gnome_shell_started "$home/bus"; then
+        stop_gnome_shell
+        return 1
+    fi
+    gnome_shell_bus=$(cat "$home/bus")
+    if ! headless_wait_ready "GNOME Shell's overview" "$gnome_shell_pid" \
+        "$headless_work/gnome-shell.log" gnome_shell_eval \
+        'Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress'; then
+        stop_gnome_shell
+        return 1
+    fi
+}
+
+# Whether the shell on the bus whose address is in the file BUS has started.
+gnome_shell_started() {
+    [[ -s "$1" && -S "$gnome_shell_runtime/$gnome_shell_socket" ]] &&
+        gnome_shell_bus=$(cat "$1") && gnome_shell_eval '!Main.layoutManager._startingUp'
+}
+
+# Runs SCRIPT in the shell; succeeds if it gives true.
+gnome_shell_eval() {
+    [[ $(DBUS_SESSION_BUS_ADDRESS="$gnome_shell_bus" gdbus call --session --timeout 5 \
+        --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "$1" 2>/dev/null) == "(true, 'true')" ]]
+}
+
+# Whether the GNOME Shell started is still running.
+gnome_shell_running() {
+    [[ -n "$gnome_shell_pid" ]] && kill -0 "$gnome_shell_pid" 2>/dev/null
+}
+
+# Runs a command as a Qt program on the GNOME Shell, with the shell's session
+# bus: PIXMORA_DESKTOP=gnome-shell tells a test that it may work the desktop
+# through the shell's script (tests/support/desktop_user.h). As on weston, the
+# compose input method needs no input method service.
+on_gnome_shell() {
+    XDG_RUNTIME_DIR="$gnome_shell_runtime" WAYLAND_DISPLAY="$gnome_shell_socket" \
+        DBUS_SESSION_BUS_ADDRESS="$gnome_shell_bus" PIXMORA_DESKTOP=gnome-shell \
+        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
+}
+
+# Starts the window manager openbox on the Xvfb (start_xvfb first), if it is
+# not running yet: it frames, activates and minimises windows, by a request of
+# the program or of another program and by its own key binding, Super+H
+# (Iconify), as a desktop's keyboard shortcut does. It is ready once it runs
+# its start-up command.
+start_openbox() {
+    openbox_running && return 0
+    stop_openbox
+    local config="$headless_work/openbox-rc.xml" ready="$headless_work/openbox-ready"
+    rm -f "$ready"
+    cat >"$config" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="W-h"><action name="Iconify"/></keybind>
+  </keyboard>
+</openbox_config>
+RC
+    DISPLAY="$xvfb_display" openbox --sm-disable --config-file "$config" \
+        --startup "touch $ready" </dev/null >"$headless_work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    if ! headless_wait_ready openbox "$openbox_pid" "$headless_work/openbox.log" test -e "$ready"; then
+        openbox_pid=""
+        return 1
+    fi
+}
+
+openbox_running() {
+    [[ -n "$openbox_pid" ]] && kill -0 "$openbox_pid" 2>/dev/null
+}
+
+# Runs a command as a Qt program on the Xvfb under openbox: PIXMORA_DESKTOP=x11
+# tells a test that it may work the desktop with xdotool.
+on_openbox() {
+    PIXMORA_DESKTOP=x11 on_xvfb "$@"
+}
+
 # Ends the background process PID, if any, and waits for it.
 stop_child() {
     if [[ -n "$1" ]]; then
@@ -143,7 +273,30 @@ stop_weston() {
     weston_pid=""
 }
 
+# The shell and all that it started in its process group: asked to end, and
+# made to if anything of it is left after a while.
+stop_gnome_shell() {
+    local tries
+    if [[ -n "$gnome_shell_pid" ]]; then
+        kill -TERM -- "-$gnome_shell_pid" 2>/dev/null || true
+        for ((tries = 0; tries < 50; ++tries)); do
+            kill -0 -- "-$gnome_shell_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$gnome_shell_pid" 2>/dev/null || true
+        wait "$gnome_shell_pid" 2>/dev/null || true
+    fi
+    gnome_shell_pid=""
+    gnome_shell_bus=""
+}
+
+stop_openbox() {
+    stop_child "$openbox_pid"
+    openbox_pid=""
+}
+
 stop_xvfb() {
+    stop_openbox
     stop_child "$xvfb_pid"
     xvfb_pid=""
     xvfb_display=""
@@ -152,11 +305,13 @@ stop_xvfb() {
 # Stops both servers and removes the private folder.
 stop_headless_displays() {
     stop_weston
+    stop_gnome_shell
     stop_xvfb
     if [[ -n "$headless_work" ]]; then
         rm -rf "$headless_work"
         headless_work=""
         weston_runtime=""
+        gnome_shell_runtime=""
     fi
 }
 

@@ -1,5 +1,6 @@
 #include "engine/drawing_state.h"
 #include "surface/qt/pic_area.h"
+#include "tests/support/desktop_user.h"
 #include "tests/support/find_control.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
@@ -35,6 +36,85 @@ QStringList Settings(FrmLineDraw& window)
     }
     shown << QString::number(Find<LineShape>(window, QStringLiteral("lineThick")).BorderWidth());
     return shown;
+}
+
+// How the dialog is minimised before the main window is activated.
+enum class Minimising
+{
+    kByQt,
+    kFromOutside,
+    kByTheMinimiseKey,
+    kByQtsTitleBar,
+    kAloneByAnX11WindowManager,
+    kNone,
+};
+
+// Minimises the dialog the given way; false if that could not be asked for.
+bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
+{
+    switch (how) {
+    case Minimising::kByQt:
+        dialog.showMinimized();
+        return true;
+    case Minimising::kFromOutside:
+        return desktop.MinimiseFromOutside(dialog);
+    case Minimising::kByTheMinimiseKey:
+        return desktop.PressMinimiseKey();
+    case Minimising::kByQtsTitleBar:
+        return desktop.ClickQtTitleBarMinimise(dialog);
+    case Minimising::kAloneByAnX11WindowManager:
+        return DesktopUser::MinimiseAloneOnX11(dialog);
+    case Minimising::kNone:
+        break;
+    }
+    return false;
+}
+
+// Waits until the minimised dialog is off the screen, and says whether it
+// went. GNOME Shell takes it off, and alone knows it; on X11 it is the window
+// manager that does, where there is one; Wine hands the minimising to the X
+// window manager beneath, which may keep a dialog on screen.
+void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, bool& went)
+{
+    went = false;
+    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
+    // inside the macro, which -Wconversion reports here.
+    if (desktop.Kind() == DesktopUser::Desktop::kGnomeShell) {
+        QVERIFY(QTest::qWaitFor([&] { return desktop.Minimised(dialog).value_or(false); }));
+        went = true;
+        return;
+    }
+    if (how == Minimising::kAloneByAnX11WindowManager) {
+        // Left mapped: Qt learns of it from the window manager's mark alone,
+        // and of the focus it took away.
+        went = QTest::qWaitFor([&] { return dialog.isMinimized() && !dialog.isActiveWindow(); });
+        QVERIFY(went);
+        return;
+    }
+    if (how == Minimising::kByQt) {
+        const bool minimised = QTest::qWaitFor([&] { return dialog.isMinimized(); });
+        if (!minimised && UnderWine()) {
+            return;
+        }
+        QVERIFY(minimised);
+    }
+    went = QGuiApplication::platformName() != QLatin1String("xcb") ||
+           QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
+    QVERIFY(went || (desktop.Kind() == DesktopUser::Desktop::kNone && how == Minimising::kByQt));
+}
+
+// Puts text into box as its user does: on a desktop to work, typed on its
+// keyboard into the active window, where box has the focus.
+void TypeInto(QLineEdit& box, const QString& text, const DesktopUser& desktop)
+{
+    if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+        Retype(box, text);
+        return;
+    }
+    box.setFocus();
+    box.selectAll();
+    QVERIFY(desktop.Type(text));
+    QVERIFY(QTest::qWaitFor([&] { return box.text() == text; }));
 }
 
 } // namespace
@@ -88,21 +168,49 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 // The dialog is modal: while it is open the main window takes no input, so a
 // dialog minimised with nothing on the desktop to bring it back from would
 // leave the program stuck. Activating the main window brings it back, and it
-// goes on working: whether Qt minimised it, or the title bar Qt 6.4 draws on
-// Wayland did so behind Qt's back (Qt still counts it normal, and GNOME hands
-// the activation to the main window at once), where it is shown afresh.
+// goes on working, however it was minimised: by Qt; by another program, as a
+// taskbar does; by the window manager's own key; or by the title bar Qt 6.4
+// draws on Wayland, behind Qt's back (Qt still counts it normal, and GNOME
+// hands the activation to the main window at once), where it is shown afresh.
+// A compositing X window manager (Xfce's, GNOME's on Xorg) may minimise the
+// dialog alone, leaving it mapped, and focus the main window for a click on
+// it: a stand-in does that on an X display without a window manager. The last row leaves it on
+// screen, to be activated through the main window all the same. On a desktop to work (DesktopUser)
+// the main window is clicked and the dialog typed into there, as a user does; elsewhere Qt
+// activates the main window.
 void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated_data()
 {
-    QTest::addColumn<bool>("byQt");
-    QTest::newRow("minimised by Qt") << true;
-    QTest::newRow("minimised behind Qt's back") << false;
+    QTest::addColumn<Minimising>("minimising");
+    QTest::newRow("minimised by Qt") << Minimising::kByQt;
+    QTest::newRow("minimised by another program") << Minimising::kFromOutside;
+    QTest::newRow("minimised by the window manager's key") << Minimising::kByTheMinimiseKey;
+    QTest::newRow("minimised by Qt's title bar") << Minimising::kByQtsTitleBar;
+    QTest::newRow("minimised alone by an X window manager")
+        << Minimising::kAloneByAnX11WindowManager;
+    QTest::newRow("not minimised, Qt's state left normal") << Minimising::kNone;
 }
 
 void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
 {
-    QFETCH(const bool, byQt);
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        QSKIP("Wayland lets no program activate its own window");
+    QFETCH(const Minimising, minimising);
+    const DesktopUser desktop;
+    const bool onWayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (onWayland && desktop.Kind() == DesktopUser::Desktop::kNone) {
+        QSKIP("Wayland lets no program activate its own window, and no desktop here takes clicks");
+    }
+    const bool onBareX11 = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                           desktop.Kind() == DesktopUser::Desktop::kNone;
+    if (minimising == Minimising::kAloneByAnX11WindowManager && !onBareX11) {
+        QSKIP("the stand-in for an X window manager needs an X display without one (openbox "
+              "minimises a dialog only together with the window it belongs to)");
+    }
+    if (minimising != Minimising::kByQt && minimising != Minimising::kNone &&
+        minimising != Minimising::kAloneByAnX11WindowManager &&
+        desktop.Kind() == DesktopUser::Desktop::kNone) {
+        QSKIP("no desktop here to minimise the dialog");
+    }
+    if (minimising == Minimising::kByQtsTitleBar && !onWayland) {
+        QSKIP("Qt draws a title bar of its own on Wayland only");
     }
     FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
@@ -111,46 +219,67 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool cameBack = false;
     bool stayedOnScreen = false;
-    const int openings = AnswerModal(
-        [&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
-        [&](QWidget& dialog) {
-            dialog.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            if (byQt) {
-                dialog.showMinimized();
-                // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-                // inside the macro, which -Wconversion reports here.
-                const bool minimised = QTest::qWaitFor([&] { return dialog.isMinimized(); });
-                // Wine hands the minimising to the X window manager beneath, which
-                // may keep a dialog on screen.
-                stayedOnScreen = !minimised && UnderWine();
-                if (stayedOnScreen) {
-                    dialog.close();
-                    return;
-                }
-                QVERIFY(minimised);
-                // On X11 it is the window manager that minimises.
-                stayedOnScreen =
-                    QGuiApplication::platformName() == QLatin1String("xcb") &&
-                    !QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
-                if (stayedOnScreen) {
-                    dialog.close();
-                    return;
-                }
-            }
-            window.activateWindow();
-            QVERIFY(QTest::qWaitFor([&] {
-                return dialog.isActiveWindow() && !dialog.isMinimized() &&
-                       dialog.windowHandle()->isExposed();
-            }));
-            QVERIFY(dialog.isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), &dialog);
-            // Still the same dialog in the same loop: its edits and "Done" work.
-            Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"));
-            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
-            cameBack = !dialog.isVisible();
-        });
+    bool attached = false;
+    const int openings =
+        AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
+                    [&](QWidget& dialog) {
+                        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                        // A desktop that guards against windows taking the focus unasked
+                        // gives it for a click.
+                        if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+                            dialog.activateWindow();
+                        } else {
+                            QVERIFY(desktop.Click(Find<QWidget>(dialog, "Label1")));
+                        }
+                        // Active as the display has it (Qt's Wayland plugin tells Qt Test
+                        // it cannot activate, and qWaitForWindowActive would not wait).
+                        QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+                        attached =
+                            minimising != Minimising::kNone && !desktop.MinimisableAlone(dialog);
+                        if (attached) {
+                            dialog.close();
+                            return;
+                        }
+                        if (minimising != Minimising::kNone) {
+                            QVERIFY(Minimise(dialog, minimising, desktop));
+                            bool wentOff = false;
+                            WaitOffScreen(dialog, minimising, desktop, wentOff);
+                            if (QTest::currentTestFailed()) {
+                                return;
+                            }
+                            stayedOnScreen = !wentOff;
+                            if (stayedOnScreen) {
+                                dialog.close();
+                                return;
+                            }
+                        }
+                        if (minimising == Minimising::kAloneByAnX11WindowManager) {
+                            QVERIFY(DesktopUser::FocusOnX11(window));
+                        } else if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+                            window.activateWindow();
+                        } else {
+                            // A dialog on screen is what a window manager focuses for a
+                            // click on the window it blocks, if it takes modality in.
+                            QVERIFY(minimising == Minimising::kNone ? desktop.Click(window)
+                                                                    : desktop.ClickToFocus(window));
+                        }
+                        QVERIFY(QTest::qWaitFor([&] {
+                            return dialog.isActiveWindow() && !dialog.isMinimized() &&
+                                   dialog.windowHandle()->isExposed() &&
+                                   !desktop.Minimised(dialog).value_or(false);
+                        }));
+                        QVERIFY(dialog.isVisible());
+                        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+                        // Still the same dialog in the same loop: its edits and "Done" work.
+                        TypeInto(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"), desktop);
+                        QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+                        cameBack = !dialog.isVisible();
+                    });
     QCOMPARE(openings, 1);
+    if (attached) {
+        QSKIP("GNOME Shell here attaches the modal dialog to its window and minimises it only "
+              "with that window");
+    }
     if (stayedOnScreen) {
         QSKIP("no window manager here takes a minimised window off the screen");
     }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace pixmora {
+
+// Works the desktop as its user does, through the desktop itself and not
+// through Qt: a click there is the desktop's, which it also takes as a reason
+// to activate the window clicked, and a minimise by the window manager is one
+// Qt learns of only as the desktop tells it. On the headless GNOME Shell of
+// tests/support/headless_displays.sh through the shell's own script (gdbus),
+// on an X display with a window manager through xdotool: PIXMORA_DESKTOP
+// ("gnome-shell", "x11") says which; elsewhere there is no desktop to work.
+class DesktopUser
+{
+public:
+    enum class Desktop
+    {
+        kNone,
+        kGnomeShell,
+        kX11,
+    };
+
+    DesktopUser();
+
+    Desktop Kind() const { return desktop_; }
+
+    // Each says whether the desktop took it.
+
+    // A left click on the middle of widget, where the desktop shows it.
+    bool Click(const QWidget& widget) const;
+    // A click on the window that also focuses it, as GNOME's and Xfce's
+    // window managers do, on X11 too; on X11 a window that is not on screen
+    // is activated from its taskbar entry instead.
+    bool ClickToFocus(const QWidget& window) const;
+    // The desktop's key for minimising the active window: Super+H, GNOME's
+    // own and the one the test displays bind in openbox.
+    bool PressMinimiseKey() const;
+    // Minimises the window as a taskbar does: on X11 another program asks the
+    // window manager (WM_CHANGE_STATE), on GNOME the shell minimises it itself.
+    bool MinimiseFromOutside(const QWidget& window) const;
+    // A click on the minimise button of the title bar that Qt draws itself on
+    // Wayland (its plain decoration); GNOME Shell only.
+    bool ClickQtTitleBarMinimise(const QWidget& window) const;
+    // Keys typed on the desktop's keyboard, to the active window.
+    bool Type(const QString& text) const;
+
+    // On an X display without a window manager, what a compositing one
+    // (Xfce's, GNOME's on Xorg) may do: minimise the window alone, leaving it
+    // mapped, and focus the window clicked
+    // (tests/support/stand_in_window_manager.py). Openbox minimises a window
+    // only with the one it belongs to, and unmaps it.
+    static bool MinimiseAloneOnX11(const QWidget& window);
+    static bool FocusOnX11(const QWidget& window);
+
+    // Whether the desktop lets the window be minimised on its own: GNOME
+    // Shell attaches a modal dialog it knows as one (Qt 6.8 tells it) to its
+    // window, and minimises it only with that window.
+    bool MinimisableAlone(const QWidget& window) const;
+
+    // Whether the desktop has the window minimised, where only the desktop
+    // knows it (GNOME Shell): Qt's Wayland plugin is not told.
+    std::optional<bool> Minimised(const QWidget& window) const;
+
+private:
+    // The shell's answer to script, in JSON, or nothing if it gave none.
+    std::optional<QString> ShellEval(const QString& script) const;
+    bool ShellDoes(const QString& script) const;
+    // A left click at x, y, script giving numbers from r, the frame of the
+    // shell's window that shows window.
+    bool ShellClick(const QString& x, const QString& y, const QWidget& window) const;
+    // Script naming the shell's window of this program that shows window.
+    static QString ShellWindow(const QWidget& window);
+
+    Desktop desktop_ = Desktop::kNone;
+};
+
+} // namespace pixmora
