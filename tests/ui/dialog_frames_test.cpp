@@ -1,5 +1,6 @@
 #include "engine/drawing_state.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/look/program_style.h"
@@ -103,7 +104,7 @@ void DialogFramesTest::init()
 
 void DialogFramesTest::cleanup()
 {
-    dialog_.reset();
+    HideAndDelete(dialog_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "surface/qt/pic_area.h"
 #include "tests/support/drawing_state_description.h"
 #include "tests/support/find_control.h"
+#include "tests/support/hide_and_delete.h"
 #include "tests/support/line_settings.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/modal_answer.h"
@@ -100,7 +101,7 @@ void DrawingOnWindowTest::init()
 
 void DrawingOnWindowTest::cleanup()
 {
-    window_.reset();
+    HideAndDelete(window_);
     chooser_ = nullptr;
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
 }
