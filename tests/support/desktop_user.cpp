@@ -132,7 +132,7 @@ bool DesktopUser::ClickToFocus(const QWidget& window) const
            Runs(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), WindowId(window)});
 }
 
-bool DesktopUser::PressMinimiseKey() const
+bool DesktopUser::PressMinimiseKey(const QWidget& window) const
 {
     constexpr uint kSuperL = 0xffeb;
     constexpr uint kH = 'h';
@@ -140,7 +140,12 @@ bool DesktopUser::PressMinimiseKey() const
         return ShellDoes(ShellKeys({kSuperL, kH}));
     }
     if (desktop_ == Desktop::kX11) {
-        return Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
+        const bool active = QTest::qWaitFor([&] {
+            return Output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) ==
+                   WindowId(window);
+        });
+        return active &&
+               Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
     }
     return false;
 }

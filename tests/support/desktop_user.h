@@ -36,9 +36,11 @@ public:
     // window managers do, on X11 too; on X11 a window that is not on screen
     // is activated from its taskbar entry instead.
     bool ClickToFocus(const QWidget& window) const;
-    // The desktop's key for minimising the active window: Super+H, GNOME's
-    // own and the one the test displays bind in openbox.
-    bool PressMinimiseKey() const;
+    // The desktop's key for minimising the active window, `window`: Super+H,
+    // GNOME's own and the one the test displays bind in openbox. On X11 it is
+    // pressed once the window manager has made `window` its active one, which
+    // on a busy machine may come after Qt has seen it activated.
+    bool PressMinimiseKey(const QWidget& window) const;
     // Minimises the window as a taskbar does: on X11 another program asks the
     // window manager (WM_CHANGE_STATE), on GNOME the shell minimises it itself.
     bool MinimiseFromOutside(const QWidget& window) const;

@@ -59,7 +59,7 @@ bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
     case Minimising::kFromOutside:
         return desktop.MinimiseFromOutside(dialog);
     case Minimising::kByTheMinimiseKey:
-        return desktop.PressMinimiseKey();
+        return desktop.PressMinimiseKey(dialog);
     case Minimising::kByQtsTitleBar:
         return desktop.ClickQtTitleBarMinimise(dialog);
     case Minimising::kAloneByAnX11WindowManager:
