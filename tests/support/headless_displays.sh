@@ -141,7 +141,7 @@ on_xvfb() {
 
 # Starts a headless GNOME Shell, if it is not running yet: a Wayland desktop
 # with a socket named SOCKET (pixmora-gnome) and a session bus, run-time
-# directory and settings (kept in memory) of its own, nothing of the user's
+# directory and settings file of its own, nothing of the user's
 # read or written. It is started in a process group of its own, so that
 # stopping it also ends what it started on its bus. The shell is ready once
 # its start-up is over and the overview it opens with is closed, so that a
@@ -170,11 +170,23 @@ start_gnome_shell() {
   </policy>
 </busconfig>
 CONF
+    # The shell's settings, in a file of its own: never idle, never locked.
+    # A shell left idle (a run's builds take minutes) blanks its screen and
+    # raises its shield, and the next clicks go to the shield, not the windows.
+    mkdir -p "$home/config/glib-2.0/settings"
+    cat >"$home/config/glib-2.0/settings/keyfile" <<'SETTINGS'
+[org/gnome/desktop/session]
+idle-delay=uint32 0
+
+[org/gnome/desktop/screensaver]
+lock-enabled=false
+idle-activation-enabled=false
+SETTINGS
     # No system bus is needed: the shell asks it for what a headless desktop
     # does without (logins, power), and is given its session bus instead.
     # shellcheck disable=SC2016 # expanded by the shell inside the session
     env XDG_RUNTIME_DIR="$gnome_shell_runtime" XDG_CONFIG_HOME="$home/config" \
-        XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" GSETTINGS_BACKEND=memory \
+        XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" GSETTINGS_BACKEND=keyfile \
         XDG_SESSION_TYPE=wayland setsid dbus-run-session --config-file="$home/bus.conf" -- bash -c \
         'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/bus"
         DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec gnome-shell --headless \
