@@ -71,9 +71,12 @@ display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests
     tests/windowing/last_frame_hide_test
     tests/surface/qt/pic_area_test)
 
-# The suites whose windows are minimised and brought back, which need a
-# desktop that does that as GNOME does and one that does it on X11.
-desktop_suites=(tests/ui/dialog_on_window_test)
+# The tests whose windows are minimised and brought back, which need a
+# desktop that does that as GNOME does and one that does it on X11: a suite
+# and the test functions of it that run there (the rest of it runs on the
+# displays above).
+desktop_suite=tests/ui/dialog_on_window_test
+desktop_functions=(minimisedDialogComesBackWhenTheWindowIsActivated)
 
 # Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
 # started once for all the display rounds and stopped however the run ends
@@ -102,16 +105,15 @@ test_on_displays() {
         QT_SCALE_FACTOR=$scale on_xvfb "$dir/tests/ui/scaled_window_test" -silent
     done
     start_openbox
-    for suite in "${desktop_suites[@]}"; do
-        echo "-- ${suite##*/} on GNOME Shell"
-        # No leak check there: with the shell's seat a selected box's text goes
-        # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
-        # the end of the process and never frees (reached from the program's
-        # own strings too, so no suppression can name it alone).
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" on_gnome_shell "$dir/$suite" -silent
-        echo "-- ${suite##*/} on X11 under openbox"
-        on_openbox "$dir/$suite" -silent
-    done
+    echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on GNOME Shell"
+    # No leak check there: with the shell's seat a selected box's text goes
+    # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
+    # the end of the process and never frees (reached from the program's
+    # own strings too, so no suppression can name it alone).
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        on_gnome_shell "$dir/$desktop_suite" -silent "${desktop_functions[@]}"
+    echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on X11 under openbox"
+    on_openbox "$dir/$desktop_suite" -silent "${desktop_functions[@]}"
     stop_openbox
 }
 

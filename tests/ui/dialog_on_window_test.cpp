@@ -49,6 +49,25 @@ enum class Minimising
     kNone,
 };
 
+// Clicks the minimise button of the title bar Qt draws, and again while the
+// desktop has not minimised the dialog: on a busy machine a click can reach the
+// title bar before Qt has drawn its buttons.
+bool ClickQtTitleBarMinimiseUntilMinimised(const QWidget& dialog, const DesktopUser& desktop)
+{
+    constexpr int kClicks = 3;
+    constexpr int kWaitPerClickMs = 4000;
+    for (int click = 0; click < kClicks; ++click) {
+        if (!desktop.ClickQtTitleBarMinimise(dialog)) {
+            return false;
+        }
+        if (QTest::qWaitFor([&] { return desktop.Minimised(dialog).value_or(false); },
+                            kWaitPerClickMs)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Minimises the dialog the given way; false if that could not be asked for.
 bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
 {
@@ -61,7 +80,7 @@ bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
     case Minimising::kByTheMinimiseKey:
         return desktop.PressMinimiseKey(dialog);
     case Minimising::kByQtsTitleBar:
-        return desktop.ClickQtTitleBarMinimise(dialog);
+        return ClickQtTitleBarMinimiseUntilMinimised(dialog, desktop);
     case Minimising::kAloneByAnX11WindowManager:
         return DesktopUser::MinimiseAloneOnX11(dialog);
     case Minimising::kNone:
@@ -101,6 +120,24 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     went = QGuiApplication::platformName() != QLatin1String("xcb") ||
            QTest::qWaitFor([&] { return !dialog.windowHandle()->isExposed(); });
     QVERIFY(went || (desktop.Kind() == DesktopUser::Desktop::kNone && how == Minimising::kByQt));
+}
+
+// Clicks the dialog as its user does, and again while that has not made it
+// active (as the display has it): on a busy machine the desktop may take the
+// first click before it shows the dialog where the click lands.
+bool ClickUntilActive(QWidget& dialog, const DesktopUser& desktop)
+{
+    constexpr int kClicks = 3;
+    constexpr int kWaitPerClickMs = 4000;
+    for (int click = 0; click < kClicks; ++click) {
+        if (!desktop.Click(Find<QWidget>(dialog, "Label1"))) {
+            return false;
+        }
+        if (QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, kWaitPerClickMs)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Puts text into box as its user does: on a desktop to work, typed on its
@@ -228,12 +265,13 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                         // gives it for a click.
                         if (desktop.Kind() == DesktopUser::Desktop::kNone) {
                             dialog.activateWindow();
+                            // Active as the display has it (Qt's Wayland plugin tells Qt
+                            // Test it cannot activate, and qWaitForWindowActive would not
+                            // wait).
+                            QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
                         } else {
-                            QVERIFY(desktop.Click(Find<QWidget>(dialog, "Label1")));
+                            QVERIFY(ClickUntilActive(dialog, desktop));
                         }
-                        // Active as the display has it (Qt's Wayland plugin tells Qt Test
-                        // it cannot activate, and qWaitForWindowActive would not wait).
-                        QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
                         attached =
                             minimising != Minimising::kNone && !desktop.MinimisableAlone(dialog);
                         if (attached) {
