@@ -110,8 +110,12 @@ test_on_displays() {
     # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
     # the end of the process and never frees (reached from the program's
     # own strings too, so no suppression can name it alone).
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-        on_gnome_shell "$dir/$desktop_suite" -silent "${desktop_functions[@]}"
+    # A failure there is told with what the shell itself said meanwhile.
+    if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        on_gnome_shell "$dir/$desktop_suite" -silent "${desktop_functions[@]}"; then
+        gnome_shell_log_end
+        return 1
+    fi
     echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on X11 under openbox"
     on_openbox "$dir/$desktop_suite" -silent "${desktop_functions[@]}"
     stop_openbox

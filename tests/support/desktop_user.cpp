@@ -137,7 +137,11 @@ bool DesktopUser::PressMinimiseKey(const QWidget& window) const
     constexpr uint kSuperL = 0xffeb;
     constexpr uint kH = 'h';
     if (desktop_ == Desktop::kGnomeShell) {
-        return ShellDoes(ShellKeys({kSuperL, kH}));
+        const bool focused = QTest::qWaitFor([&] {
+            return ShellDoes(
+                QStringLiteral("global.display.focus_window === %1").arg(ShellWindow(window)));
+        });
+        return focused && ShellDoes(ShellKeys({kSuperL, kH}));
     }
     if (desktop_ == Desktop::kX11) {
         const bool active = QTest::qWaitFor([&] {
@@ -236,6 +240,25 @@ std::optional<bool> DesktopUser::Minimised(const QWidget& window) const
     return std::nullopt;
 }
 
+bool DesktopUser::WatchMinimising(const QWidget& window) const
+{
+    if (desktop_ != Desktop::kGnomeShell) {
+        return true;
+    }
+    return ShellDoes(QStringLiteral("(w => { if (!w) { return false; }"
+                                    "globalThis.pixmoraMinimised = false;"
+                                    "w.connect('notify::minimized', () => {"
+                                    "if (w.minimized) { globalThis.pixmoraMinimised = true; } });"
+                                    "return true; })(%1)")
+                         .arg(ShellWindow(window)));
+}
+
+bool DesktopUser::HasMinimised() const
+{
+    return desktop_ == Desktop::kGnomeShell &&
+           ShellDoes(QStringLiteral("globalThis.pixmoraMinimised === true"));
+}
+
 // Each step is taken on its own, as a hand does: a window may start
 // something at the press (a move of the window, from its title bar) that the
 // release must find under way to end.
@@ -279,7 +302,9 @@ QString DesktopUser::ShellWindow(const QWidget& window)
     const QByteArray title =
         QJsonDocument(QJsonArray{window.windowTitle()}).toJson(QJsonDocument::Compact);
     return QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                          ".find(w => w.get_pid() === %1 && w.get_title() === %2[0])")
+                          ".filter(w => w.get_pid() === %1 && w.get_title() === %2[0])"
+                          ".reduce((newest, w) => !newest || w.get_stable_sequence() > "
+                          "newest.get_stable_sequence() ? w : newest, undefined)")
         .arg(QCoreApplication::applicationPid())
         .arg(QString::fromUtf8(title));
 }

@@ -37,9 +37,10 @@ public:
     // is activated from its taskbar entry instead.
     bool ClickToFocus(const QWidget& window) const;
     // The desktop's key for minimising the active window, `window`: Super+H,
-    // GNOME's own and the one the test displays bind in openbox. On X11 it is
-    // pressed once the window manager has made `window` its active one, which
-    // on a busy machine may come after Qt has seen it activated.
+    // GNOME's own and the one the test displays bind in openbox. It is
+    // pressed once the shell or the window manager has made `window` its
+    // focused one, which on a busy machine may come after Qt has seen it
+    // activated.
     bool PressMinimiseKey(const QWidget& window) const;
     // Minimises the window as a taskbar does: on X11 another program asks the
     // window manager (WM_CHANGE_STATE), on GNOME the shell minimises it itself.
@@ -66,6 +67,13 @@ public:
     // Whether the desktop has the window minimised, where only the desktop
     // knows it (GNOME Shell): Qt's Wayland plugin is not told.
     std::optional<bool> Minimised(const QWidget& window) const;
+    // From now on the desktop notes when it minimises the window, however
+    // briefly: activated at once, the window it blocks may bring a modal
+    // window back before a look at it could see it minimised. GNOME Shell
+    // only; elsewhere there is nothing to note, and it says true.
+    bool WatchMinimising(const QWidget& window) const;
+    // Whether the window last watched has been minimised since.
+    bool HasMinimised() const;
 
 private:
     // The shell's answer to script, in JSON, or nothing if it gave none.
@@ -74,7 +82,9 @@ private:
     // A left click at x, y, script giving numbers from r, the frame of the
     // shell's window that shows window.
     bool ShellClick(const QString& x, const QString& y, const QWidget& window) const;
-    // Script naming the shell's window of this program that shows window.
+    // Script naming the shell's window of this program that shows window:
+    // the newest of that title, since a window closed or shown afresh may
+    // linger in the shell a moment (while it fades out).
     static QString ShellWindow(const QWidget& window);
 
     Desktop desktop_ = Desktop::kNone;

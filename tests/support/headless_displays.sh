@@ -225,6 +225,12 @@ gnome_shell_running() {
     [[ -n "$gnome_shell_pid" ]] && kill -0 "$gnome_shell_pid" 2>/dev/null
 }
 
+# Prints the end of the GNOME Shell's log: what it said while a test failed.
+gnome_shell_log_end() {
+    echo "-- the end of GNOME Shell's log"
+    tail -n 60 "$headless_work/gnome-shell.log"
+}
+
 # Runs a command as a Qt program on the GNOME Shell, with the shell's session
 # bus: PIXMORA_DESKTOP=gnome-shell tells a test that it may work the desktop
 # through the shell's script (tests/support/desktop_user.h). As on weston, the

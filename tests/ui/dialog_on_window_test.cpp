@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ QStringList Settings(FrmLineDraw& window)
     return shown;
 }
 
+// How long a desktop busy with a run's builds may take to carry out what it
+// was asked; a wait ends as soon as it has.
+constexpr int kDesktopAnswerMs = 20000;
+
 // How the dialog is minimised before the main window is activated.
 enum class Minimising
 {
@@ -49,19 +54,23 @@ enum class Minimising
     kNone,
 };
 
-// Clicks the minimise button of the title bar Qt draws, and again while the
-// desktop has not minimised the dialog: on a busy machine a click can reach the
-// title bar before Qt has drawn its buttons.
-bool ClickQtTitleBarMinimiseUntilMinimised(const QWidget& dialog, const DesktopUser& desktop)
+// Minimises the dialog by minimise, and again while GNOME Shell has not
+// minimised it: on a busy machine a click can reach the title bar before Qt
+// has drawn its buttons, and a key can come before the shell is ready for it.
+// Elsewhere only Qt learns of the minimising, and only once: minimise runs once.
+bool RepeatUntilMinimised(const DesktopUser& desktop, const std::function<bool()>& minimise)
 {
-    constexpr int kClicks = 3;
-    constexpr int kWaitPerClickMs = 4000;
-    for (int click = 0; click < kClicks; ++click) {
-        if (!desktop.ClickQtTitleBarMinimise(dialog)) {
-            return false;
+    if (desktop.Kind() != DesktopUser::Desktop::kGnomeShell) {
+        return minimise();
+    }
+    constexpr int kTries = 3;
+    constexpr int kWaitPerTryMs = 4000;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        // A minimising taken late leaves nothing for the next try to do.
+        if (!minimise()) {
+            return desktop.HasMinimised();
         }
-        if (QTest::qWaitFor([&] { return desktop.Minimised(dialog).value_or(false); },
-                            kWaitPerClickMs)) {
+        if (QTest::qWaitFor([&] { return desktop.HasMinimised(); }, kWaitPerTryMs)) {
             return true;
         }
     }
@@ -71,16 +80,24 @@ bool ClickQtTitleBarMinimiseUntilMinimised(const QWidget& dialog, const DesktopU
 // Minimises the dialog the given way; false if that could not be asked for.
 bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
 {
+    if (how != Minimising::kNone && !desktop.WatchMinimising(dialog)) {
+        return false;
+    }
     switch (how) {
     case Minimising::kByQt:
-        dialog.showMinimized();
-        return true;
+        // Asked afresh on each try: Qt asks the desktop only for a change.
+        return RepeatUntilMinimised(desktop, [&] {
+            dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+            dialog.showMinimized();
+            return true;
+        });
     case Minimising::kFromOutside:
         return desktop.MinimiseFromOutside(dialog);
     case Minimising::kByTheMinimiseKey:
-        return desktop.PressMinimiseKey(dialog);
+        return RepeatUntilMinimised(desktop, [&] { return desktop.PressMinimiseKey(dialog); });
     case Minimising::kByQtsTitleBar:
-        return ClickQtTitleBarMinimiseUntilMinimised(dialog, desktop);
+        return RepeatUntilMinimised(desktop,
+                                    [&] { return desktop.ClickQtTitleBarMinimise(dialog); });
     case Minimising::kAloneByAnX11WindowManager:
         return DesktopUser::MinimiseAloneOnX11(dialog);
     case Minimising::kNone:
@@ -99,7 +116,7 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
     // inside the macro, which -Wconversion reports here.
     if (desktop.Kind() == DesktopUser::Desktop::kGnomeShell) {
-        QVERIFY(QTest::qWaitFor([&] { return desktop.Minimised(dialog).value_or(false); }));
+        QVERIFY(QTest::qWaitFor([&] { return desktop.HasMinimised(); }, kDesktopAnswerMs));
         went = true;
         return;
     }
@@ -301,11 +318,13 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                             QVERIFY(minimising == Minimising::kNone ? desktop.Click(window)
                                                                     : desktop.ClickToFocus(window));
                         }
-                        QVERIFY(QTest::qWaitFor([&] {
-                            return dialog.isActiveWindow() && !dialog.isMinimized() &&
-                                   dialog.windowHandle()->isExposed() &&
-                                   !desktop.Minimised(dialog).value_or(false);
-                        }));
+                        QVERIFY(QTest::qWaitFor(
+                            [&] {
+                                return dialog.isActiveWindow() && !dialog.isMinimized() &&
+                                       dialog.windowHandle()->isExposed() &&
+                                       !desktop.Minimised(dialog).value_or(false);
+                            },
+                            kDesktopAnswerMs));
                         QVERIFY(dialog.isVisible());
                         QCOMPARE(QApplication::activeModalWidget(), &dialog);
                         // Still the same dialog in the same loop: its edits and "Done" work.
