@@ -68,7 +68,7 @@ echo "== Formatting"
 # the program: Wayland (the default session of Debian's desktop, where Qt
 # picks its Wayland plugin) and X11.
 display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
-    tests/windowing/last_frame_hide_test
+    tests/windowing/last_frame_hide_test tests/windowing/modal_recall_test
     tests/surface/qt/pic_area_test)
 
 # The tests whose windows are minimised and brought back, which need a
