@@ -1,8 +1,8 @@
-#include "engine/drawing_state.h"
 #include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/find_control.h"
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/line_settings.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -128,13 +128,7 @@ void ScaledWindowTest::eachRasterPixelIsAnExactBlock()
     QTest::mouseClick(&drawLine, Qt::LeftButton);
     auto& area = Find<PicArea>(*window_, "picArea");
     area.SetForeColor(RGB(0, 0, 255));
-    DrawingState& state = modGlobals::drawingState;
-    state.X0 = 20.0;
-    state.Y0 = 40.0;
-    state.X1 = 380.0;
-    state.Y1 = 220;
-    state.LineWidth = 9;
-    state.PrimCode = "P2";
+    SetLine(LineSettings{20.0, 40.0, 380.0, 220, 9, "A3", "P2"});
     QTest::mouseClick(&drawLine, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] {
         return Shown(*window_).pixelColor(area.mapTo(window_.get(), QPoint(200, 170)) *
