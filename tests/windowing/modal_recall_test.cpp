@@ -38,12 +38,6 @@ protected:
     }
 };
 
-// The desktop's activation of window, as Qt reports it.
-void Activate(QWidget& window)
-{
-    emit qGuiApp->focusWindowChanged(window.windowHandle());
-}
-
 } // namespace
 
 class ModalRecallTest : public QObject
@@ -93,6 +87,10 @@ void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
     ShowCounter shows;
     modal_->windowHandle()->installEventFilter(&shows);
 
+    // The desktop's activation of the blocked window, as Qt reports it.
+    const auto activateBlocked = [this] {
+        emit qGuiApp->focusWindowChanged(blocked_->windowHandle());
+    };
     // The second activation is queued as the recall queues its showing, so it
     // comes once that has begun.
     bool activatedAgain = false;
@@ -100,9 +98,9 @@ void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
     const auto again = [&] {
         activatedAgain = true;
         whileShowing = shows.count == 0 && modal_->windowHandle()->isVisible();
-        Activate(*blocked_);
+        activateBlocked();
     };
-    Activate(*blocked_);
+    activateBlocked();
     QTimer::singleShot(0, this, again);
     QVERIFY(QTest::qWaitFor([&] { return activatedAgain && shows.count > 0; }));
     QVERIFY(whileShowing);
