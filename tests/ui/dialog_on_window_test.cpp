@@ -54,56 +54,71 @@ enum class Minimising
     kNone,
 };
 
+// Whether GNOME Shell has minimised the dialog since it began to watch, as
+// it noted, or has it minimised now.
+bool ShellMinimised(const QWidget& dialog, const DesktopUser& desktop)
+{
+    return desktop.HasMinimised() || desktop.Minimised(dialog).value_or(false);
+}
+
 // Minimises the dialog by minimise, and again while GNOME Shell has not
 // minimised it: on a busy machine a click can reach the title bar before Qt
 // has drawn its buttons, and a key can come before the shell is ready for it.
 // Elsewhere only Qt learns of the minimising, and only once: minimise runs once.
-bool RepeatUntilMinimised(const DesktopUser& desktop, const std::function<bool()>& minimise)
+// Says what went wrong, if anything.
+QString RepeatUntilMinimised(const QWidget& dialog, const DesktopUser& desktop,
+                             const std::function<bool()>& minimise)
 {
     if (desktop.Kind() != DesktopUser::Desktop::kGnomeShell) {
-        return minimise();
+        return minimise() ? QString() : QStringLiteral("the desktop did not take the minimising");
     }
     constexpr int kTries = 3;
     constexpr int kWaitPerTryMs = 4000;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
         // A minimising taken late leaves nothing for the next try to do.
         if (!minimise()) {
-            return desktop.HasMinimised();
+            return ShellMinimised(dialog, desktop)
+                       ? QString()
+                       : QStringLiteral("the shell did not take try %1").arg(attempt);
         }
-        if (QTest::qWaitFor([&] { return desktop.HasMinimised(); }, kWaitPerTryMs)) {
-            return true;
+        if (QTest::qWaitFor([&] { return ShellMinimised(dialog, desktop); }, kWaitPerTryMs)) {
+            return {};
         }
     }
-    return false;
+    return QStringLiteral("the shell did not minimise the dialog in %1 tries").arg(kTries);
 }
 
-// Minimises the dialog the given way; false if that could not be asked for.
-bool Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
+// Minimises the dialog the given way; says what went wrong, if anything.
+QString Minimise(QWidget& dialog, Minimising how, const DesktopUser& desktop)
 {
     if (how != Minimising::kNone && !desktop.WatchMinimising(dialog)) {
-        return false;
+        return QStringLiteral("the desktop does not watch the dialog");
     }
+    const auto taken = [](bool took) {
+        return took ? QString() : QStringLiteral("the desktop did not take the minimising");
+    };
     switch (how) {
     case Minimising::kByQt:
         // Asked afresh on each try: Qt asks the desktop only for a change.
-        return RepeatUntilMinimised(desktop, [&] {
+        return RepeatUntilMinimised(dialog, desktop, [&] {
             dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
             dialog.showMinimized();
             return true;
         });
     case Minimising::kFromOutside:
-        return desktop.MinimiseFromOutside(dialog);
+        return taken(desktop.MinimiseFromOutside(dialog));
     case Minimising::kByTheMinimiseKey:
-        return RepeatUntilMinimised(desktop, [&] { return desktop.PressMinimiseKey(dialog); });
+        return RepeatUntilMinimised(dialog, desktop,
+                                    [&] { return desktop.PressMinimiseKey(dialog); });
     case Minimising::kByQtsTitleBar:
-        return RepeatUntilMinimised(desktop,
+        return RepeatUntilMinimised(dialog, desktop,
                                     [&] { return desktop.ClickQtTitleBarMinimise(dialog); });
     case Minimising::kAloneByAnX11WindowManager:
-        return DesktopUser::MinimiseAloneOnX11(dialog);
+        return taken(DesktopUser::MinimiseAloneOnX11(dialog));
     case Minimising::kNone:
         break;
     }
-    return false;
+    return QStringLiteral("nothing to minimise with");
 }
 
 // Waits until the minimised dialog is off the screen, and says whether it
@@ -116,7 +131,7 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
     // inside the macro, which -Wconversion reports here.
     if (desktop.Kind() == DesktopUser::Desktop::kGnomeShell) {
-        QVERIFY(QTest::qWaitFor([&] { return desktop.HasMinimised(); }, kDesktopAnswerMs));
+        QVERIFY(QTest::qWaitFor([&] { return ShellMinimised(dialog, desktop); }, kDesktopAnswerMs));
         went = true;
         return;
     }
@@ -296,7 +311,8 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
                             return;
                         }
                         if (minimising != Minimising::kNone) {
-                            QVERIFY(Minimise(dialog, minimising, desktop));
+                            const QString notMinimised = Minimise(dialog, minimising, desktop);
+                            QVERIFY2(notMinimised.isEmpty(), qPrintable(notMinimised));
                             bool wentOff = false;
                             WaitOffScreen(dialog, minimising, desktop, wentOff);
                             if (QTest::currentTestFailed()) {
