@@ -253,10 +253,12 @@ bool DesktopUser::WatchMinimising(const QWidget& window) const
                          .arg(ShellWindow(window)));
 }
 
-bool DesktopUser::HasMinimised() const
+bool DesktopUser::HasMinimised(const QWidget& window) const
 {
     return desktop_ == Desktop::kGnomeShell &&
-           ShellDoes(QStringLiteral("globalThis.pixmoraMinimised === true"));
+           ShellDoes(QStringLiteral("globalThis.pixmoraMinimised === true || "
+                                    "(%1?.minimized ?? false)")
+                         .arg(ShellWindow(window)));
 }
 
 // Each step is taken on its own, as a hand does: a window may start

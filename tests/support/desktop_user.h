@@ -72,8 +72,9 @@ public:
     // window back before a look at it could see it minimised. GNOME Shell
     // only; elsewhere there is nothing to note, and it says true.
     bool WatchMinimising(const QWidget& window) const;
-    // Whether the window last watched has been minimised since.
-    bool HasMinimised() const;
+    // Whether the window has been minimised since it was last watched, as the
+    // desktop noted, or is minimised now.
+    bool HasMinimised(const QWidget& window) const;
 
 private:
     // The shell's answer to script, in JSON, or nothing if it gave none.

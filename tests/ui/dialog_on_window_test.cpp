@@ -54,38 +54,37 @@ enum class Minimising
     kNone,
 };
 
-// Whether GNOME Shell has minimised the dialog since it began to watch, as
-// it noted, or has it minimised now.
-bool ShellMinimised(const QWidget& dialog, const DesktopUser& desktop)
+// Does act, and again while done does not hold within a few seconds: on a
+// busy machine the desktop may take a click before it shows the window where
+// the click lands, or a key before it is ready for it. Whether done held.
+bool RepeatUntil(const std::function<bool()>& act, const std::function<bool()>& done)
 {
-    return desktop.HasMinimised() || desktop.Minimised(dialog).value_or(false);
+    constexpr int kTries = 3;
+    constexpr int kWaitPerTryMs = 4000;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        // An act taken late leaves nothing for the next try to do.
+        if (!act()) {
+            return done();
+        }
+        if (QTest::qWaitFor(done, kWaitPerTryMs)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Minimises the dialog by minimise, and again while GNOME Shell has not
-// minimised it: on a busy machine a click can reach the title bar before Qt
-// has drawn its buttons, and a key can come before the shell is ready for it.
-// Elsewhere only Qt learns of the minimising, and only once: minimise runs once.
-// Says what went wrong, if anything.
+// minimised it (RepeatUntil). Elsewhere only Qt learns of the minimising, and
+// only once: minimise runs once. Says what went wrong, if anything.
 QString RepeatUntilMinimised(const QWidget& dialog, const DesktopUser& desktop,
                              const std::function<bool()>& minimise)
 {
     if (desktop.Kind() != DesktopUser::Desktop::kGnomeShell) {
         return minimise() ? QString() : QStringLiteral("the desktop did not take the minimising");
     }
-    constexpr int kTries = 3;
-    constexpr int kWaitPerTryMs = 4000;
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        // A minimising taken late leaves nothing for the next try to do.
-        if (!minimise()) {
-            return ShellMinimised(dialog, desktop)
-                       ? QString()
-                       : QStringLiteral("the shell did not take try %1").arg(attempt);
-        }
-        if (QTest::qWaitFor([&] { return ShellMinimised(dialog, desktop); }, kWaitPerTryMs)) {
-            return {};
-        }
-    }
-    return QStringLiteral("the shell did not minimise the dialog in %1 tries").arg(kTries);
+    return RepeatUntil(minimise, [&] { return desktop.HasMinimised(dialog); })
+               ? QString()
+               : QStringLiteral("the shell did not minimise the dialog");
 }
 
 // Minimises the dialog the given way; says what went wrong, if anything.
@@ -131,7 +130,7 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
     // inside the macro, which -Wconversion reports here.
     if (desktop.Kind() == DesktopUser::Desktop::kGnomeShell) {
-        QVERIFY(QTest::qWaitFor([&] { return ShellMinimised(dialog, desktop); }, kDesktopAnswerMs));
+        QVERIFY(QTest::qWaitFor([&] { return desktop.HasMinimised(dialog); }, kDesktopAnswerMs));
         went = true;
         return;
     }
@@ -155,21 +154,11 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
 }
 
 // Clicks the dialog as its user does, and again while that has not made it
-// active (as the display has it): on a busy machine the desktop may take the
-// first click before it shows the dialog where the click lands.
+// active as the display has it (RepeatUntil).
 bool ClickUntilActive(QWidget& dialog, const DesktopUser& desktop)
 {
-    constexpr int kClicks = 3;
-    constexpr int kWaitPerClickMs = 4000;
-    for (int click = 0; click < kClicks; ++click) {
-        if (!desktop.Click(Find<QWidget>(dialog, "Label1"))) {
-            return false;
-        }
-        if (QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, kWaitPerClickMs)) {
-            return true;
-        }
-    }
-    return false;
+    return RepeatUntil([&] { return desktop.Click(Find<QWidget>(dialog, "Label1")); },
+                       [&] { return dialog.isActiveWindow(); });
 }
 
 // Puts text into box as its user does: on a desktop to work, typed on its
