@@ -3,6 +3,7 @@
 #include "app/window_icon_after_first_paint.h"
 #include "ui/look/program_style.h"
 #include "ui/services/dialog_color_chooser.h"
+#include "windowing/exit_deadline.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -228,13 +229,18 @@ int RunProgram(int argc, char* argv[])
         return AnswerWithText(parser, argc, argv);
     }
 
+    // Made first, so that it outlives the window and the application: their
+    // shut-down is what it limits.
+    ExitDeadline exitDeadline;
     // The options every Qt program takes are left for the QApplication, and
     // the parser has found nothing else.
     const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     GiveWindowIconAfterFirstPaint(*frmLineDraw);
     frmLineDraw->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    exitDeadline.Arm(status);
+    return status;
 }
 
 std::unique_ptr<FrmLineDraw> BuildMainWindow()

@@ -16,6 +16,7 @@
 #include "tests/support/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
+#include "windowing/exit_deadline.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,8 @@ int ChurnDialogs(int count)
 
 int main(int argc, char* argv[])
 {
+    // The program's own limit on its shut-down: a run ends as the program does.
+    ExitDeadline exitDeadline;
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     bool counted = false;
@@ -115,5 +118,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     UseProgramStyle();
-    return arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count) : ChurnDialogs(count);
+    const int status =
+        arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count) : ChurnDialogs(count);
+    exitDeadline.Arm(status);
+    return status;
 }

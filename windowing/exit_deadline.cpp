@@ -1,0 +1,45 @@
+#include "windowing/exit_deadline.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pixmora {
+
+ExitDeadline::ExitDeadline(std::chrono::milliseconds limit) : limit_(limit) {}
+
+ExitDeadline::~ExitDeadline()
+{
+    if (!waiter_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        inTime_ = true;
+    }
+    ended_.notify_one();
+    waiter_.join();
+}
+
+void ExitDeadline::Arm(int status)
+{
+    if (waiter_.joinable()) {
+        return;
+    }
+    waiter_ = std::thread([this, status] { EndAtTheLimit(status); });
+}
+
+void ExitDeadline::EndAtTheLimit(int status)
+{
+    std::unique_lock lock(mutex_);
+    if (ended_.wait_for(lock, limit_, [this] { return inTime_; })) {
+        return;
+    }
+    // The main thread is stuck in the window system's shut-down; it holds
+    // none of the standard streams there, and the error stream is unbuffered.
+    std::fputs("pixmora: the window system did not let the program end in time; "
+               "it ends now\n",
+               stderr);
+    std::_Exit(status);
+}
+
+} // namespace pixmora
