@@ -2,6 +2,7 @@
 #include "app/window_icon_after_first_paint.h"
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -256,5 +257,5 @@ void ProgramStartTest::takesEveryToolkitOption()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::ProgramStartTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::ProgramStartTest)
 #include "program_start_test.moc"

@@ -5,6 +5,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/window_test_main.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -349,5 +350,5 @@ void AccessibilityTest::sliderTellsItsValue()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::AccessibilityTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::AccessibilityTest)
 #include "accessibility_test.moc"

@@ -1,6 +1,7 @@
 #include "engine/drawing_state.h"
 #include "tests/support/find_control.h"
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/window_test_main.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/look/program_style.h"
@@ -201,5 +202,5 @@ void DialogFramesTest::captionStandsOnTheTopLine()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::DialogFramesTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::DialogFramesTest)
 #include "dialog_frames_test.moc"

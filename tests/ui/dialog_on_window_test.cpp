@@ -6,6 +6,7 @@
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/under_wine.h"
+#include "tests/support/window_test_main.h"
 #include "ui/controls/line_shape.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
@@ -377,5 +378,5 @@ void DialogOnWindowTest::dialogAskedToMaximiseKeepsItsSizeAndPlace()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::DialogOnWindowTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::DialogOnWindowTest)
 #include "dialog_on_window_test.moc"

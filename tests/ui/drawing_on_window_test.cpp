@@ -11,6 +11,7 @@
 #include "tests/support/recording_surface.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/under_wine.h"
+#include "tests/support/window_test_main.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -245,5 +246,5 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::DrawingOnWindowTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::DrawingOnWindowTest)
 #include "drawing_on_window_test.moc"

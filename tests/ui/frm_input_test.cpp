@@ -8,6 +8,7 @@
 #include "tests/support/retype.h"
 #include "tests/support/under_wine.h"
 #include "tests/support/visible_windows.h"
+#include "tests/support/window_test_main.h"
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/look/program_style.h"
@@ -790,5 +791,5 @@ void FrmInputTest::modalOwnedAndCentred()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::FrmInputTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::FrmInputTest)
 #include "frm_input_test.moc"

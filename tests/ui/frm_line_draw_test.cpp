@@ -8,6 +8,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/window_test_main.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/line_shape.h"
 #include "ui/frm_line_draw.h"
@@ -820,5 +821,5 @@ void FrmLineDrawTest::settingsLabelsAndModifyOpenTheDialog()
     QCOMPARE(CountOf(Raster(), kLightGrey), kAreaPixels);
 }
 
-QTEST_MAIN(FrmLineDrawTest)
+PIXMORA_WINDOW_TEST_MAIN(FrmLineDrawTest)
 #include "frm_line_draw_test.moc"

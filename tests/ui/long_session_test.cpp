@@ -5,6 +5,7 @@
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/visible_windows.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -233,5 +234,5 @@ void LongSessionTest::manyOpeningsAndLinesLeaveNothingBehind()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::LongSessionTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::LongSessionTest)
 #include "long_session_test.moc"

@@ -4,6 +4,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -119,5 +120,5 @@ void PasteLimitTest::longPasteIsCutAtTheLimit()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::PasteLimitTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::PasteLimitTest)
 #include "paste_limit_test.moc"

@@ -4,6 +4,7 @@
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/line_settings.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
 
@@ -145,5 +146,5 @@ void ScaledWindowTest::eachRasterPixelIsAnExactBlock()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::ScaledWindowTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::ScaledWindowTest)
 #include "scaled_window_test.moc"

@@ -6,6 +6,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm_input.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
@@ -134,5 +135,5 @@ void TypedTextTest::anyTextIsKeptAndShownAsText()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::TypedTextTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::TypedTextTest)
 #include "typed_text_test.moc"

@@ -9,6 +9,7 @@
 // test command hands the suite its weston's process id in PIXMORA_WESTON_PID
 // (tests/support/headless_displays.sh); without it those cases are skipped.
 
+#include "tests/support/window_test_main.h"
 #include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
 
@@ -448,5 +449,5 @@ void LastFrameHideTest::settledDialogEndsItsModalLoop()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::LastFrameHideTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::LastFrameHideTest)
 #include "last_frame_hide_test.moc"

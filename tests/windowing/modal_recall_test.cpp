@@ -5,6 +5,7 @@
 // test command runs this suite on weston too).
 
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/window_test_main.h"
 #include "windowing/modal_recall.h"
 #include "windowing/settled_window.h"
 
@@ -114,5 +115,5 @@ void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::ModalRecallTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::ModalRecallTest)
 #include "modal_recall_test.moc"

@@ -3,6 +3,7 @@
 
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/maximise_request.h"
+#include "tests/support/window_test_main.h"
 #include "windowing/unmaximiser.h"
 
 #include <QApplication>
@@ -79,5 +80,5 @@ void UnmaximiserTest::aMaximisedWindowKeepsItsSizeAndPlace()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::UnmaximiserTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::UnmaximiserTest)
 #include "unmaximiser_test.moc"

@@ -7,6 +7,7 @@
 #include "surface/raster_surface.h"
 #include "tests/support/line_settings.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/window_test_main.h"
 
 #include <QTest>
 #include <cstdint>
@@ -147,5 +148,5 @@ void PicAreaDrawingTest::areaIsReachedThroughTheInterfaceAndItsRasterInline()
     QVERIFY(areaBinding.Path() == modLineDraw::AreaPath::Interface);
 }
 
-QTEST_MAIN(PicAreaDrawingTest)
+PIXMORA_WINDOW_TEST_MAIN(PicAreaDrawingTest)
 #include "pic_area_drawing_test.moc"

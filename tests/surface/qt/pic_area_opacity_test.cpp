@@ -1,5 +1,6 @@
 #include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
+#include "tests/support/window_test_main.h"
 
 #include <QImage>
 #include <QTest>
@@ -76,5 +77,5 @@ void PicAreaOpacityTest::paintsEveryPixelOpaqueInItsColour()
     QCOMPARE(picArea.Raster().Pixel(5, 5), kBackground);
 }
 
-QTEST_MAIN(PicAreaOpacityTest)
+PIXMORA_WINDOW_TEST_MAIN(PicAreaOpacityTest)
 #include "pic_area_opacity_test.moc"

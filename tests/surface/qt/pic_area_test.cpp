@@ -1,6 +1,7 @@
 #include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/window_test_main.h"
 #include "windowing/settled_window.h"
 
 #include <QImage>
@@ -108,5 +109,5 @@ void PicAreaTest::changesAfterARepaintAskForAnother()
     QCOMPARE(counter.count, shown + 1);
 }
 
-QTEST_MAIN(PicAreaTest)
+PIXMORA_WINDOW_TEST_MAIN(PicAreaTest)
 #include "pic_area_test.moc"

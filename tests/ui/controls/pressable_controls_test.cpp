@@ -1,5 +1,6 @@
 #include "surface/qt/color_conversion.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/window_test_main.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/settings_label.h"
 
@@ -149,5 +150,5 @@ void PressableControlsTest::swatchRepaintsInEachNewColour()
 
 } // namespace pixmora
 
-QTEST_MAIN(pixmora::PressableControlsTest)
+PIXMORA_WINDOW_TEST_MAIN(pixmora::PressableControlsTest)
 #include "pressable_controls_test.moc"
