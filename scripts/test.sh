@@ -27,6 +27,28 @@ esac
 
 bash "$root/scripts/install-deps.sh" test
 
+# Qt for Windows, when the cache lacks it, is the longest single step of the
+# whole command. It is built from the start, at idle priority, so that it
+# takes only the processor time that this release's checks leave over (their
+# display suites mostly wait on the displays); the Windows round waits for it.
+windows_qt_pid=""
+windows_qt_log="$build/windows-qt.log"
+stop_windows_qt() {
+    if [[ -n "$windows_qt_pid" ]]; then
+        kill -- "-$windows_qt_pid" 2>/dev/null || true
+        wait "$windows_qt_pid" 2>/dev/null || true
+        windows_qt_pid=""
+    fi
+}
+trap 'stop_windows_qt; stop_headless_displays' EXIT
+if [[ $release_checks_only == false ]]; then
+    bash "$root/scripts/install-deps.sh" windows
+    mkdir -p "$build"
+    # A process group of its own, so that a failed run stops all of it.
+    setsid chrt --idle 0 bash "$root/scripts/windows-qt.sh" >/dev/null 2>"$windows_qt_log" &
+    windows_qt_pid=$!
+fi
+
 # No display is needed: the window tests run on Qt's offscreen platform, and
 # the main-window suites once more on displays of their own (below).
 export QT_QPA_PLATFORM=offscreen
@@ -194,6 +216,13 @@ if [[ $release_checks_only == false ]]; then
     bash "$root/bench/run.sh" --smoke
 
     echo "== Windows: built for Windows and tested under Wine"
+    if ! wait "$windows_qt_pid"; then
+        windows_qt_pid=""
+        echo "Qt for Windows did not build; its log:" >&2
+        cat "$windows_qt_log" >&2
+        exit 1
+    fi
+    windows_qt_pid=""
     bash "$root/scripts/test-windows.sh"
 fi
 
