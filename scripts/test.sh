@@ -44,9 +44,14 @@ trap 'stop_windows_qt; stop_headless_displays' EXIT
 if [[ $release_checks_only == false ]]; then
     bash "$root/scripts/install-deps.sh" windows
     mkdir -p "$build"
-    # A process group of its own, so that a failed run stops all of it.
-    setsid chrt --idle 0 bash "$root/scripts/windows-qt.sh" >/dev/null 2>"$windows_qt_log" &
+    # A process group of its own (job control), so that a failed run stops
+    # all of it. Not a session of its own: the kernel shares the processor
+    # out fairly between sessions first, and idle priority would then hold
+    # only inside the build's own session.
+    set -m
+    chrt --idle 0 bash "$root/scripts/windows-qt.sh" >/dev/null 2>"$windows_qt_log" &
     windows_qt_pid=$!
+    set +m
 fi
 
 # No display is needed: the window tests run on Qt's offscreen platform, and
