@@ -3,10 +3,10 @@
 # every test: the suite, clang-tidy, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (each time with the main-window suites also on
 # Wayland and X11), the fuzzers for a bounded time, one short run of each
-# benchmark, the Windows build under Wine (scripts/test-windows.sh), and the
-# Debian package's checks. Then it runs the same checks but the fuzzers, the
-# benchmarks and the Windows round on the other tested Debian release, in a
-# throw-away root (scripts/test-other-release.sh).
+# benchmark and the Debian package's checks. Then it runs the same checks but
+# the fuzzers, the benchmarks and the Windows round on the other tested Debian
+# release, in a throw-away root (scripts/test-other-release.sh), and last the
+# Windows build under Wine (scripts/test-windows.sh).
 #   test.sh                        all of it
 #   test.sh --release-checks-only  this release's checks alone: no fuzzers, no
 #                                  benchmarks, no Windows round, no other
@@ -29,8 +29,9 @@ bash "$root/scripts/install-deps.sh" test
 
 # Qt for Windows, when the cache lacks it, is the longest single step of the
 # whole command. It is built from the start, at idle priority, so that it
-# takes only the processor time that this release's checks leave over (their
-# display suites mostly wait on the displays); the Windows round waits for it.
+# takes only the processor time that the other checks leave over (their
+# display suites wait on the displays, the throw-away roots on the mirror);
+# the Windows round, last, waits for it.
 windows_qt_pid=""
 windows_qt_log="$build/windows-qt.log"
 stop_windows_qt() {
@@ -219,16 +220,6 @@ if [[ $release_checks_only == false ]]; then
 
     echo "== Benchmarks (one short run each)"
     bash "$root/bench/run.sh" --smoke
-
-    echo "== Windows: built for Windows and tested under Wine"
-    if ! wait "$windows_qt_pid"; then
-        windows_qt_pid=""
-        echo "Qt for Windows did not build; its log:" >&2
-        cat "$windows_qt_log" >&2
-        exit 1
-    fi
-    windows_qt_pid=""
-    bash "$root/scripts/test-windows.sh"
 fi
 
 # ---- The Debian package -------------------------------------------------------
@@ -241,4 +232,15 @@ bash "$root/scripts/check-package.sh"
 if [[ $release_checks_only == false ]]; then
     echo "== The same checks on the other Debian release"
     bash "$root/scripts/test-other-release.sh"
+
+    # Last, so that the Qt build has had every idle moment of the rest.
+    echo "== Windows: built for Windows and tested under Wine"
+    if ! wait "$windows_qt_pid"; then
+        windows_qt_pid=""
+        echo "Qt for Windows did not build; its log:" >&2
+        cat "$windows_qt_log" >&2
+        exit 1
+    fi
+    windows_qt_pid=""
+    bash "$root/scripts/test-windows.sh"
 fi
