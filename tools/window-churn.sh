@@ -3,7 +3,9 @@
 # pixmora_window_churn on a headless weston of its own until TOTAL windows
 # have closed, starting it anew after each abort, and prints the closes, the
 # aborts and the runs that hung. It ends with status 1 if any run aborted or
-# hung, so that the test command fails then (tests/ui/CMakeLists.txt).
+# hung, so that the test command fails then (tests/ui/CMakeLists.txt). The
+# runs whose shut-down the program's time limit ended (ExitDeadline) are
+# counted too, apart: they ended as the program would.
 #
 #   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
 #
@@ -39,11 +41,15 @@ errors="$headless_work/errors"
 closed=0
 aborts=0
 hangs=0
+ended_at_limit=0
 while ((closed < total)); do
     count=$((total - closed < per_run ? total - closed : per_run))
     status=0
     # A run that stops moving is ended, and counted apart.
     on_weston timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" || status=$?
+    if grep -q 'did not let the program end in time' "$errors"; then
+        ended_at_limit=$((ended_at_limit + 1))
+    fi
     reached=$(tail -n 1 "$counts")
     reached=${reached:-0}
     closed=$((closed + reached))
@@ -65,5 +71,6 @@ while ((closed < total)); do
         closed=$((closed + 1))
     fi
 done
-echo "$kind: $aborts aborts and $hangs hangs in $closed closes"
+echo "$kind: $aborts aborts and $hangs hangs in $closed closes" \
+    "($ended_at_limit runs ended by the shut-down's time limit)"
 ((aborts == 0 && hangs == 0))
