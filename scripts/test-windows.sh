@@ -22,7 +22,9 @@ qt=$(bash "$root/scripts/windows-qt.sh")
 
 tests="$build/windows/tests"
 mapfile -t folders < <(windows_library_folders "$qt")
-configure_for_windows "$tests" "$qt" -DCMAKE_BUILD_TYPE=Debug -DPIXMORA_WARNINGS_AS_ERRORS=ON \
+# Line tables only, as the test command's other test builds.
+configure_for_windows "$tests" "$qt" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DPIXMORA_WARNINGS_AS_ERRORS=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
 cmake --build "$tests"
 

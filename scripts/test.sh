@@ -152,7 +152,11 @@ test_on_displays() {
 echo "== Tests"
 # The benchmarks are built here too, so that the compile commands clang-tidy
 # reads below cover their sources.
-configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug -DPIXMORA_BUILD_BENCHMARKS=ON
+# The test builds' debug information is line tables only: file and line, what
+# a backtrace and the sanitizers' reports name, for about a tenth less
+# compiling than full debug information (variables and types too).
+configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DPIXMORA_BUILD_BENCHMARKS=ON
 test_on_displays "$build/debug"
 
 echo "== clang-tidy"
@@ -207,7 +211,10 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:suppressions=$root/tests/asan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA_SANITIZE=ON
+# Optimised as AddressSanitizer's own documentation advises (-O1): every
+# check is the same as at -O2, and the build takes about a third less.
+configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPIXMORA_SANITIZE=ON
 # On the displays, full allocation stacks: one leak on Wayland is named only
 # by a frame that the fast unwinder does not reach (tests/lsan.supp).
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
