@@ -238,9 +238,7 @@ int RunProgram(int argc, char* argv[])
     const std::unique_ptr<FrmLineDraw> frmLineDraw = BuildMainWindow();
     GiveWindowIconAfterFirstPaint(*frmLineDraw);
     frmLineDraw->show();
-    const int status = QApplication::exec();
-    exitDeadline.Arm(status);
-    return status;
+    return exitDeadline.Arm(QApplication::exec());
 }
 
 std::unique_ptr<FrmLineDraw> BuildMainWindow()

@@ -24,6 +24,7 @@ per_run=${4:-100}
 
 cmake --build "$build" --target pixmora_window_churn >/dev/null
 churn=$build/tools/pixmora_window_churn
+ended_at_the_limit=$("$churn" --ended-at-the-limit)
 
 # The count is of aborts; the leak check at each run's end would add one for
 # every run, as on Wayland it needs full allocation stacks, which slow a run
@@ -47,7 +48,7 @@ while ((closed < total)); do
     status=0
     # A run that stops moving is ended, and counted apart.
     on_weston timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" || status=$?
-    if grep -q 'did not let the program end in time' "$errors"; then
+    if grep -q -F -- "$ended_at_the_limit" "$errors"; then
         ended_at_limit=$((ended_at_limit + 1))
     fi
     reached=$(tail -n 1 "$counts")

@@ -29,6 +29,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 using namespace pixmora;
 
@@ -106,6 +108,11 @@ int ChurnDialogs(int count)
 
 int main(int argc, char* argv[])
 {
+    // For tools/window-churn.sh, which counts the runs that ended so.
+    if (argc == 2 && std::string_view(argv[1]) == "--ended-at-the-limit") {
+        std::printf("%s\n", std::string(ExitDeadline::kEndedAtTheLimit).c_str());
+        return EXIT_SUCCESS;
+    }
     // The program's own limit on its shut-down: a run ends as the program does.
     ExitDeadline exitDeadline;
     QApplication app(argc, argv);
@@ -114,12 +121,11 @@ int main(int argc, char* argv[])
     const int count = arguments.size() == 3 ? arguments.at(2).toInt(&counted) : 0;
     if (!counted || count < 1 ||
         (arguments.at(1) != QLatin1String("main") && arguments.at(1) != QLatin1String("dialog"))) {
-        std::fprintf(stderr, "usage: pixmora_window_churn main|dialog COUNT\n");
+        std::fprintf(stderr,
+                     "usage: pixmora_window_churn main|dialog COUNT | --ended-at-the-limit\n");
         return EXIT_FAILURE;
     }
     UseProgramStyle();
-    const int status =
-        arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count) : ChurnDialogs(count);
-    exitDeadline.Arm(status);
-    return status;
+    return exitDeadline.Arm(arguments.at(1) == QLatin1String("main") ? ChurnMainWindows(count)
+                                                                     : ChurnDialogs(count));
 }

@@ -20,12 +20,12 @@ ExitDeadline::~ExitDeadline()
     waiter_.join();
 }
 
-void ExitDeadline::Arm(int status)
+int ExitDeadline::Arm(int status)
 {
-    if (waiter_.joinable()) {
-        return;
+    if (!waiter_.joinable()) {
+        waiter_ = std::thread([this, status] { EndAtTheLimit(status); });
     }
-    waiter_ = std::thread([this, status] { EndAtTheLimit(status); });
+    return status;
 }
 
 void ExitDeadline::EndAtTheLimit(int status)
@@ -36,9 +36,8 @@ void ExitDeadline::EndAtTheLimit(int status)
     }
     // The main thread is stuck in the window system's shut-down; it holds
     // none of the standard streams there, and the error stream is unbuffered.
-    std::fputs("pixmora: the window system did not let the program end in time; "
-               "it ends now\n",
-               stderr);
+    std::fwrite(kEndedAtTheLimit.data(), 1, kEndedAtTheLimit.size(), stderr);
+    std::fputc('\n', stderr);
     std::_Exit(status);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 namespace pixmora {
@@ -41,6 +42,10 @@ public:
     // Far longer than any shut-down takes that does end: on a busy machine
     // Qt's takes well under a second.
     static constexpr std::chrono::milliseconds kLimit{5000};
+    // The line the program writes to its error stream when it ends at the
+    // limit.
+    static constexpr std::string_view kEndedAtTheLimit =
+        "pixmora: the window system did not let the program end in time; it ends now";
 
     explicit ExitDeadline(std::chrono::milliseconds limit = kLimit);
     // The shut-down ended in time: the waiting thread ends, and the status
@@ -51,8 +56,9 @@ public:
     ExitDeadline& operator=(const ExitDeadline&) = delete;
 
     // From now on, the process has the limit to end; past it, it ends with
-    // status. Once only: the shut-down starts once.
-    void Arm(int status);
+    // status. Once only: the shut-down starts once. Returns status, for main
+    // to return: main's return is where the shut-down starts.
+    int Arm(int status);
 
 private:
     void EndAtTheLimit(int status);

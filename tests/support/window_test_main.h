@@ -16,7 +16,5 @@
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                         \
         TestObject testObject;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        const int status = QTest::qExec(&testObject, argc, argv);                                  \
-        exitDeadline.Arm(status);                                                                  \
-        return status;                                                                             \
+        return exitDeadline.Arm(QTest::qExec(&testObject, argc, argv));                            \
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace pixmora {
@@ -30,7 +31,7 @@ TEST(ExitDeadlineTest, AStuckShutDownEndsAtTheLimitWithTheArmedStatus)
             deadline.Arm(kArmedStatus);
             StuckShutDown();
         },
-        testing::ExitedWithCode(kArmedStatus), "did not let the program end in time");
+        testing::ExitedWithCode(kArmedStatus), std::string(ExitDeadline::kEndedAtTheLimit));
 }
 
 // The deadline gone before its limit, the process lives on past it and ends
