@@ -17,6 +17,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
 # shellcheck source=tests/support/headless_displays.sh
 source "$root/tests/support/headless_displays.sh"
+# shellcheck source=scripts/test-builds.sh
+source "$root/scripts/test-builds.sh"
 
 release_checks_only=false
 case "${1:-}" in
@@ -62,7 +64,7 @@ export QT_QPA_PLATFORM=offscreen
 configure_and_test() {
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -G Ninja -DPIXMORA_WARNINGS_AS_ERRORS=ON "$@"
+    cmake -S "$root" -B "$dir" -G Ninja "${test_build_settings[@]}" "$@"
     cmake --build "$dir"
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 }
@@ -152,10 +154,7 @@ test_on_displays() {
 echo "== Tests"
 # The benchmarks are built here too, so that the compile commands clang-tidy
 # reads below cover their sources.
-# The test builds' debug information is line tables only: file and line, what
-# a backtrace and the sanitizers' reports name, for about a tenth less
-# compiling than full debug information (variables and types too).
-configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" \
     -DPIXMORA_BUILD_BENCHMARKS=ON
 test_on_displays "$build/debug"
 
@@ -214,7 +213,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 # Optimised as AddressSanitizer's own documentation advises (-O1): every
 # check is the same as at -O2, and the build takes about a third less.
 configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPIXMORA_SANITIZE=ON
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 $test_debug_info -DNDEBUG" -DPIXMORA_SANITIZE=ON
 # On the displays, full allocation stacks: one leak on Wayland is named only
 # by a frame that the fast unwinder does not reach (tests/lsan.supp).
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
