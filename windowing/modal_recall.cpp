@@ -25,10 +25,33 @@ void ShowNormalAndActive(QWidget& modal)
 ModalRecall::ModalRecall(QWidget& blocked) : QObject(&blocked), blocked_(blocked)
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalRecall::FocusWindowChanged);
+    remapWait_.setObjectName(QStringLiteral("remapWait"));
+    remapWait_.setSingleShot(true);
+    remapWait_.setInterval(kRemapSettle);
+    connect(&remapWait_, &QTimer::timeout, this, &ModalRecall::RemapIfStillBlocked);
+}
+
+// The settle outlasts the wait within a showing afresh, so a showing afresh
+// never starts within another.
+static_assert(ModalRecall::kRemapSettle > LastFrameHide::kLimit);
+
+// The desktop may have given the modal window the activation again itself
+// meanwhile, or the blocked window's activation may have been one the desktop
+// passed on as a modal window shown afresh went: the modal window is back,
+// and showing it afresh once more would only take the activation from it.
+void ModalRecall::RemapIfStillBlocked()
+{
+    QWidget* modal = remapped_;
+    remapped_ = nullptr;
+    if (modal != nullptr && modal == QApplication::activeModalWidget() && modal->isVisible() &&
+        active_ == blocked_.windowHandle()) {
+        Remap(*modal);
+    }
 }
 
 void ModalRecall::FocusWindowChanged(QWindow* active)
 {
+    active_ = active;
     QWidget* modal = QApplication::activeModalWidget();
     if (remapping_ || active == nullptr || modal == nullptr || modal == &blocked_ ||
         !modal->isVisible()) {
@@ -51,14 +74,10 @@ void ModalRecall::BringBack(QWidget& modal)
     // and Wayland lets no program take a minimised window back: GNOME hands
     // the activation to the blocked window at once and leaves the modal one
     // out of reach. Shown afresh, a window comes back normal, on top and
-    // active. It is remapped once the activation has been dealt with.
+    // active. It is remapped once the activation has settled.
     if (!modal.isMinimized()) {
-        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(&modal)] {
-            if (window != nullptr && window == QApplication::activeModalWidget() &&
-                window->isVisible()) {
-                Remap(*window);
-            }
-        });
+        remapped_ = &modal;
+        remapWait_.start();
         return;
     }
 #endif

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
 
 class QWidget;
-class QWindow;
 
 namespace pixmora {
 
@@ -28,22 +31,39 @@ namespace pixmora {
 //
 // How: the blocked window can still be activated, by a click on it or by the
 // desktop. Activating it brings the modal window back, shown normal, raised
-// and active, whatever the window manager did to it. It is a child of the
-// window it watches.
+// and active, whatever the window manager did to it. A modal window shown
+// afresh is shown so only once the blocked window's activation has lasted
+// kRemapSettle: the desktop's activations come late on a busy machine, and
+// GNOME hands the activation to the blocked window as the old modal window
+// goes, then activates the new one a moment after mapping it; showing it
+// afresh at each such hand-over would hide and show it again and again. It
+// is a child of the window it watches.
 class ModalRecall : public QObject
 {
 public:
+    // How long the blocked window's activation must last before the modal
+    // window is shown afresh: longer than the desktop takes to activate a
+    // window it has just mapped.
+    static constexpr std::chrono::milliseconds kRemapSettle{200};
+
     explicit ModalRecall(QWidget& blocked);
 
 private:
     void FocusWindowChanged(QWindow* active);
     void BringBack(QWidget& modal);
+    void RemapIfStillBlocked();
     void Remap(QWidget& modal);
 
     QWidget& blocked_;
     // While the modal window is hidden and shown again: the activations that
     // brings are its own.
     bool remapping_ = false;
+    // The wait for the blocked window's activation to settle: a child of the
+    // recall, named "remapWait" as the program names its objects.
+    QTimer remapWait_{this};
+    QPointer<QWidget> remapped_;
+    // The window last activated.
+    QPointer<QWindow> active_;
 };
 
 } // namespace pixmora

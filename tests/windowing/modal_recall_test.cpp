@@ -1,8 +1,9 @@
-// ModalRecall alone, on a plain window and a modal dialog over it. Up to Qt
-// 6.4 a modal window that Qt counts normal is brought back by showing it
-// afresh; on Wayland the hide within waits for the display's answer to its
-// last frame (LastFrameHide), and the display's events go on meanwhile (the
-// test command runs this suite on weston too).
+// ModalRecall alone, on a plain window and a modal dialog over it, with the
+// desktop's activations reported as Qt reports them. Up to Qt 6.4 a modal
+// window that Qt counts normal is brought back by showing it afresh; on
+// Wayland the hide within waits for the display's answer to its last frame
+// (LastFrameHide), and the display's events go on meanwhile (the test command
+// runs this suite on weston and Xvfb too).
 
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/window_test_main.h"
@@ -17,11 +18,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace pixmora {
 
 namespace {
+
+// Long enough for a recall to have shown the modal window afresh once more,
+// had it taken an activation for the user's.
+constexpr int kPastTheSettleMs = static_cast<int>(3 * ModalRecall::kRemapSettle.count());
 
 // Counts the times the windows it is installed on are shown.
 class ShowCounter : public QObject
@@ -39,6 +46,26 @@ protected:
     }
 };
 
+// Runs `fired` once, as the timer it is installed on fires, before the timer
+// tells its receivers.
+class TimerWatch : public QObject
+{
+public:
+    explicit TimerWatch(std::function<void()> fired) : fired_(std::move(fired)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && fired_) {
+            std::exchange(fired_, nullptr)();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> fired_;
+};
+
 } // namespace
 
 class ModalRecallTest : public QObject
@@ -46,34 +73,28 @@ class ModalRecallTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void anActivationWhileTheModalWindowIsShownAfreshIsItsOwn();
+    void anActivationTheModalWindowTakesBackAtOnceShowsNothingAfresh();
 
 private:
+    // The desktop's activation of a window, as Qt reports it.
+    static void Activate(QWidget& window)
+    {
+        emit qGuiApp->focusWindowChanged(window.windowHandle());
+    }
+
     std::unique_ptr<SettledWindow<QWidget>> blocked_;
     std::unique_ptr<SettledWindow<QDialog>> modal_;
+    ShowCounter shows_;
 };
 
-void ModalRecallTest::cleanup()
+// A plain window with a recall, and a modal dialog open over it.
+void ModalRecallTest::init()
 {
-    HideAndDelete(modal_);
-    HideAndDelete(blocked_);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-// The blocked window activated, and again while the recall waits to hide the
-// modal one (as a desktop may hand the activation on once more): the modal
-// window is shown afresh once, not once more from within its own showing.
-void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    QSKIP("a modal window that Qt counts normal is shown afresh up to Qt 6.4 only");
-#else
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        QSKIP("only on Wayland does the showing afresh wait for the display, with its events "
-              "going on");
-    }
+    shows_.count = 0;
     blocked_ = std::make_unique<SettledWindow<QWidget>>();
     blocked_->resize(300, 200);
     new ModalRecall(*blocked_);
@@ -85,30 +106,82 @@ void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
     modal_->show();
     QVERIFY(QTest::qWaitForWindowExposed(modal_.get()));
     QCOMPARE(QApplication::activeModalWidget(), modal_.get());
-    ShowCounter shows;
-    modal_->windowHandle()->installEventFilter(&shows);
+    modal_->windowHandle()->installEventFilter(&shows_);
+}
 
-    // The desktop's activation of the blocked window, as Qt reports it.
-    const auto activateBlocked = [this] {
-        emit qGuiApp->focusWindowChanged(blocked_->windowHandle());
-    };
-    // The second activation is queued as the recall queues its showing, so it
-    // comes once that has begun.
+void ModalRecallTest::cleanup()
+{
+    if (modal_ != nullptr) {
+        modal_->windowHandle()->removeEventFilter(&shows_);
+    }
+    HideAndDelete(modal_);
+    HideAndDelete(blocked_);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The blocked window activated, and again while the recall waits to hide the
+// modal one (as a desktop may hand the activation on once more), with nothing
+// activating the modal window afterwards, as a desktop may not: the modal
+// window is shown afresh once, not once more for the activation its own
+// showing brought.
+void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("a modal window that Qt counts normal is shown afresh up to Qt 6.4 only");
+#else
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("only on Wayland does the showing afresh wait for the display, with its events "
+              "going on");
+    }
+    modal_->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+    // The second activation is queued as the recall's wait ends, before the
+    // showing afresh begins, so it comes within the showing's own wait.
+    auto* remapWait = blocked_->findChild<QTimer*>(QStringLiteral("remapWait"));
+    QVERIFY(remapWait != nullptr);
     bool activatedAgain = false;
     bool whileShowing = false;
-    const auto again = [&] {
-        activatedAgain = true;
-        whileShowing = shows.count == 0 && modal_->windowHandle()->isVisible();
-        activateBlocked();
-    };
-    activateBlocked();
-    QTimer::singleShot(0, this, again);
-    QVERIFY(QTest::qWaitFor([&] { return activatedAgain && shows.count > 0; }));
+    TimerWatch watch([&] {
+        QTimer::singleShot(0, this, [&] {
+            activatedAgain = true;
+            whileShowing = shows_.count == 0 && modal_->windowHandle()->isVisible();
+            Activate(*blocked_);
+        });
+    });
+    remapWait->installEventFilter(&watch);
+    Activate(*blocked_);
+    QVERIFY(QTest::qWaitFor([&] { return activatedAgain && shows_.count > 0; }));
+    remapWait->removeEventFilter(&watch);
     QVERIFY(whileShowing);
     QVERIFY(QTest::qWaitForWindowExposed(modal_.get()));
+    QTest::qWait(kPastTheSettleMs);
 
-    QCOMPARE(shows.count, 1);
+    QCOMPARE(shows_.count, 1);
     QVERIFY(modal_->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), modal_.get());
+#endif
+}
+
+// The blocked window activated, and the modal window again straight after (as
+// GNOME does when a program's activation comes late, or when it hands the
+// activation to the blocked window as a modal window shown afresh goes and
+// then activates the new one): the modal window is where the user works, and
+// nothing is shown afresh. An activation of the blocked window that lasts
+// still shows the modal window afresh, once.
+void ModalRecallTest::anActivationTheModalWindowTakesBackAtOnceShowsNothingAfresh()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("a modal window that Qt counts normal is shown afresh up to Qt 6.4 only");
+#else
+    Activate(*blocked_);
+    Activate(*modal_);
+    QTest::qWait(kPastTheSettleMs);
+    QCOMPARE(shows_.count, 0);
+
+    Activate(*blocked_);
+    QVERIFY(QTest::qWaitFor([&] { return shows_.count > 0; }));
+    QVERIFY(QTest::qWaitForWindowExposed(modal_.get()));
+    QTest::qWait(kPastTheSettleMs);
+    QCOMPARE(shows_.count, 1);
     QCOMPARE(QApplication::activeModalWidget(), modal_.get());
 #endif
 }
