@@ -261,6 +261,22 @@ bool DesktopUser::HasMinimised(const QWidget& window) const
                          .arg(ShellWindow(window)));
 }
 
+std::optional<QString> DesktopUser::WindowsSeen() const
+{
+    if (desktop_ != Desktop::kGnomeShell) {
+        return std::nullopt;
+    }
+    return ShellEval(
+        QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                       ".filter(w => w.get_pid() === %1)"
+                       ".sort((a, b) => a.get_stable_sequence() - b.get_stable_sequence())"
+                       ".map(w => `${w.get_title()} (${w.get_stable_sequence()}):` +"
+                       "(w.minimized ? ' minimised' : '') + (w.showing_on_its_workspace() ? "
+                       "' shown' : ' not shown') + (w.has_focus() ? ' focused' : ''))"
+                       ".join('; ')")
+            .arg(QCoreApplication::applicationPid()));
+}
+
 // Each step is taken on its own, as a hand does: a window may start
 // something at the press (a move of the window, from its title bar) that the
 // release must find under way to end.

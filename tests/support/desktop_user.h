@@ -76,6 +76,11 @@ public:
     // desktop noted, or is minimised now.
     bool HasMinimised(const QWidget& window) const;
 
+    // What the desktop has of this program's windows, to explain a failed
+    // check: on GNOME Shell each one's title, and whether it is minimised,
+    // shown and focused, oldest first; nothing elsewhere.
+    std::optional<QString> WindowsSeen() const;
+
 private:
     // The shell's answer to script, in JSON, or nothing if it gave none.
     std::optional<QString> ShellEval(const QString& script) const;

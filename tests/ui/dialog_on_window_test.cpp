@@ -154,6 +154,30 @@ void WaitOffScreen(QWidget& dialog, Minimising how, const DesktopUser& desktop, 
     QVERIFY(went || (desktop.Kind() == DesktopUser::Desktop::kNone && how == Minimising::kByQt));
 }
 
+// Whether the dialog is back where its user works: active, normal and on
+// screen as Qt has it, and not minimised as the desktop has it.
+bool BackAndActive(const QWidget& dialog, const DesktopUser& desktop)
+{
+    return dialog.isActiveWindow() && !dialog.isMinimized() && dialog.windowHandle()->isExposed() &&
+           !desktop.Minimised(dialog).value_or(false);
+}
+
+// What Qt and the desktop say of the dialog, for a failed wait for it.
+QString DialogState(const QWidget& dialog, const DesktopUser& desktop)
+{
+    const auto yesNo = [](bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const std::optional<bool> minimised = desktop.Minimised(dialog);
+    const std::optional<QString> windows = desktop.WindowsSeen();
+    return QStringLiteral("active: %1; minimised as Qt has it: %2; exposed: %3; minimised as the "
+                          "desktop has it: %4; the active window: %5%6")
+        .arg(yesNo(dialog.isActiveWindow()), yesNo(dialog.isMinimized()),
+             yesNo(dialog.windowHandle()->isExposed()),
+             minimised ? yesNo(*minimised) : QStringLiteral("not known"),
+             QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->objectName()
+                                                     : QStringLiteral("none"),
+             windows ? QStringLiteral("; the desktop's windows: ") + *windows : QString());
+}
+
 // Clicks the dialog as its user does, and again while that has not made it
 // active as the display has it (RepeatUntil).
 bool ClickUntilActive(QWidget& dialog, const DesktopUser& desktop)
@@ -279,65 +303,60 @@ void DialogOnWindowTest::minimisedDialogComesBackWhenTheWindowIsActivated()
     bool cameBack = false;
     bool stayedOnScreen = false;
     bool attached = false;
-    const int openings =
-        AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
-                    [&](QWidget& dialog) {
-                        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-                        // A desktop that guards against windows taking the focus unasked
-                        // gives it for a click.
-                        if (desktop.Kind() == DesktopUser::Desktop::kNone) {
-                            dialog.activateWindow();
-                            // Active as the display has it (Qt's Wayland plugin tells Qt
-                            // Test it cannot activate, and qWaitForWindowActive would not
-                            // wait).
-                            QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
-                        } else {
-                            QVERIFY(ClickUntilActive(dialog, desktop));
-                        }
-                        attached =
-                            minimising != Minimising::kNone && !desktop.MinimisableAlone(dialog);
-                        if (attached) {
-                            dialog.close();
-                            return;
-                        }
-                        if (minimising != Minimising::kNone) {
-                            const QString notMinimised = Minimise(dialog, minimising, desktop);
-                            QVERIFY2(notMinimised.isEmpty(), qPrintable(notMinimised));
-                            bool wentOff = false;
-                            WaitOffScreen(dialog, minimising, desktop, wentOff);
-                            if (QTest::currentTestFailed()) {
-                                return;
-                            }
-                            stayedOnScreen = !wentOff;
-                            if (stayedOnScreen) {
-                                dialog.close();
-                                return;
-                            }
-                        }
-                        if (minimising == Minimising::kAloneByAnX11WindowManager) {
-                            QVERIFY(DesktopUser::FocusOnX11(window));
-                        } else if (desktop.Kind() == DesktopUser::Desktop::kNone) {
-                            window.activateWindow();
-                        } else {
-                            // A dialog on screen is what a window manager focuses for a
-                            // click on the window it blocks, if it takes modality in.
-                            QVERIFY(minimising == Minimising::kNone ? desktop.Click(window)
-                                                                    : desktop.ClickToFocus(window));
-                        }
-                        QVERIFY(QTest::qWaitFor(
-                            [&] {
-                                return dialog.isActiveWindow() && !dialog.isMinimized() &&
-                                       dialog.windowHandle()->isExposed() &&
-                                       !desktop.Minimised(dialog).value_or(false);
-                            },
-                            kDesktopAnswerMs));
-                        QVERIFY(dialog.isVisible());
-                        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-                        // Still the same dialog in the same loop: its edits and "Done" work.
-                        TypeInto(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"), desktop);
-                        QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
-                        cameBack = !dialog.isVisible();
-                    });
+    const int openings = AnswerModal(
+        [&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
+        [&](QWidget& dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            // A desktop that guards against windows taking the focus unasked
+            // gives it for a click.
+            if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+                dialog.activateWindow();
+                // Active as the display has it (Qt's Wayland plugin tells Qt
+                // Test it cannot activate, and qWaitForWindowActive would not
+                // wait).
+                QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+            } else {
+                QVERIFY(ClickUntilActive(dialog, desktop));
+            }
+            attached = minimising != Minimising::kNone && !desktop.MinimisableAlone(dialog);
+            if (attached) {
+                dialog.close();
+                return;
+            }
+            if (minimising != Minimising::kNone) {
+                const QString notMinimised = Minimise(dialog, minimising, desktop);
+                QVERIFY2(notMinimised.isEmpty(), qPrintable(notMinimised));
+                bool wentOff = false;
+                WaitOffScreen(dialog, minimising, desktop, wentOff);
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+                stayedOnScreen = !wentOff;
+                if (stayedOnScreen) {
+                    dialog.close();
+                    return;
+                }
+            }
+            if (minimising == Minimising::kAloneByAnX11WindowManager) {
+                QVERIFY(DesktopUser::FocusOnX11(window));
+            } else if (desktop.Kind() == DesktopUser::Desktop::kNone) {
+                window.activateWindow();
+            } else {
+                // A dialog on screen is what a window manager focuses for a
+                // click on the window it blocks, if it takes modality in.
+                QVERIFY(minimising == Minimising::kNone ? desktop.Click(window)
+                                                        : desktop.ClickToFocus(window));
+            }
+            QVERIFY2(
+                QTest::qWaitFor([&] { return BackAndActive(dialog, desktop); }, kDesktopAnswerMs),
+                qPrintable(DialogState(dialog, desktop)));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            // Still the same dialog in the same loop: its edits and "Done" work.
+            TypeInto(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"), desktop);
+            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+            cameBack = !dialog.isVisible();
+        });
     QCOMPARE(openings, 1);
     if (attached) {
         QSKIP("GNOME Shell here attaches the modal dialog to its window and minimises it only "
