@@ -26,9 +26,11 @@ namespace pixmora {
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Long enough for a recall to have shown the modal window afresh once more,
 // had it taken an activation for the user's.
 constexpr int kPastTheSettleMs = static_cast<int>(3 * ModalRecall::kRemapSettle.count());
+#endif
 
 // Counts the times the windows it is installed on are shown.
 class ShowCounter : public QObject
