@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <string_view>
 
 using namespace pixmora;
@@ -110,7 +109,9 @@ int main(int argc, char* argv[])
 {
     // For tools/window-churn.sh, which counts the runs that ended so.
     if (argc == 2 && std::string_view(argv[1]) == "--ended-at-the-limit") {
-        std::printf("%s\n", std::string(ExitDeadline::kEndedAtTheLimit).c_str());
+        std::fwrite(ExitDeadline::kEndedAtTheLimit.data(), 1, ExitDeadline::kEndedAtTheLimit.size(),
+                    stdout);
+        std::fputc('\n', stdout);
         return EXIT_SUCCESS;
     }
     // The program's own limit on its shut-down: a run ends as the program does.

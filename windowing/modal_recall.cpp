@@ -25,36 +25,24 @@ void ShowNormalAndActive(QWidget& modal)
 ModalRecall::ModalRecall(QWidget& blocked) : QObject(&blocked), blocked_(blocked)
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalRecall::FocusWindowChanged);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     remapWait_.setObjectName(QStringLiteral("remapWait"));
     remapWait_.setSingleShot(true);
     remapWait_.setInterval(kRemapSettle);
     connect(&remapWait_, &QTimer::timeout, this, &ModalRecall::RemapIfStillBlocked);
-}
-
-// The settle outlasts the wait within a showing afresh, so a showing afresh
-// never starts within another.
-static_assert(ModalRecall::kRemapSettle > LastFrameHide::kLimit);
-
-// The desktop may have given the modal window the activation again itself
-// meanwhile, or the blocked window's activation may have been one the desktop
-// passed on as a modal window shown afresh went: the modal window is back,
-// and showing it afresh once more would only take the activation from it.
-void ModalRecall::RemapIfStillBlocked()
-{
-    QWidget* modal = remapped_;
-    remapped_ = nullptr;
-    if (modal != nullptr && modal == QApplication::activeModalWidget() && modal->isVisible() &&
-        active_ == blocked_.windowHandle()) {
-        Remap(*modal);
-    }
+#endif
 }
 
 void ModalRecall::FocusWindowChanged(QWindow* active)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     active_ = active;
+    if (remapping_) {
+        return;
+    }
+#endif
     QWidget* modal = QApplication::activeModalWidget();
-    if (remapping_ || active == nullptr || modal == nullptr || modal == &blocked_ ||
-        !modal->isVisible()) {
+    if (active == nullptr || modal == nullptr || modal == &blocked_ || !modal->isVisible()) {
         return;
     }
     // On X11 Qt hands the blocked window's activation on to the modal window
@@ -84,6 +72,25 @@ void ModalRecall::BringBack(QWidget& modal)
     ShowNormalAndActive(modal);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// The settle outlasts the wait within a showing afresh, so a showing afresh
+// never starts within another.
+static_assert(ModalRecall::kRemapSettle > LastFrameHide::kLimit);
+
+// The desktop may have given the modal window the activation again itself
+// meanwhile, or the blocked window's activation may have been one the desktop
+// passed on as a modal window shown afresh went: the modal window is back,
+// and showing it afresh once more would only take the activation from it.
+void ModalRecall::RemapIfStillBlocked()
+{
+    QWidget* modal = remapped_;
+    remapped_ = nullptr;
+    if (modal != nullptr && modal == QApplication::activeModalWidget() && modal->isVisible() &&
+        active_ == blocked_.windowHandle()) {
+        Remap(*modal);
+    }
+}
+
 // Hidden and shown through its QWindow, a dialog's exec() goes on up to Qt
 // 6.4: only hiding the dialog itself ends it (later Qt ends it either way).
 void ModalRecall::Remap(QWidget& modal)
@@ -94,5 +101,6 @@ void ModalRecall::Remap(QWidget& modal)
     remapping_ = false;
     ShowNormalAndActive(modal);
 }
+#endif
 
 } // namespace pixmora

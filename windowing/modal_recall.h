@@ -41,29 +41,36 @@ namespace pixmora {
 class ModalRecall : public QObject
 {
 public:
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // How long the blocked window's activation must last before the modal
     // window is shown afresh: longer than the desktop takes to activate a
     // window it has just mapped.
     static constexpr std::chrono::milliseconds kRemapSettle{200};
+#endif
 
     explicit ModalRecall(QWidget& blocked);
 
 private:
     void FocusWindowChanged(QWindow* active);
     void BringBack(QWidget& modal);
+
+    QWidget& blocked_;
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     void RemapIfStillBlocked();
     void Remap(QWidget& modal);
 
-    QWidget& blocked_;
     // While the modal window is hidden and shown again: the activations that
     // brings are its own.
     bool remapping_ = false;
     // The wait for the blocked window's activation to settle: a child of the
     // recall, named "remapWait" as the program names its objects.
     QTimer remapWait_{this};
+    // The modal window whose recall waits for the activation to settle.
     QPointer<QWidget> remapped_;
     // The window last activated.
     QPointer<QWindow> active_;
+#endif
 };
 
 } // namespace pixmora

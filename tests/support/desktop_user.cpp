@@ -267,14 +267,12 @@ std::optional<QString> DesktopUser::WindowsSeen() const
         return std::nullopt;
     }
     return ShellEval(
-        QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                       ".filter(w => w.get_pid() === %1)"
-                       ".sort((a, b) => a.get_stable_sequence() - b.get_stable_sequence())"
+        ShellWindowsOfThisProgram() +
+        QStringLiteral(".sort((a, b) => a.get_stable_sequence() - b.get_stable_sequence())"
                        ".map(w => `${w.get_title()} (${w.get_stable_sequence()}):` +"
                        "(w.minimized ? ' minimised' : '') + (w.showing_on_its_workspace() ? "
                        "' shown' : ' not shown') + (w.has_focus() ? ' focused' : ''))"
-                       ".join('; ')")
-            .arg(QCoreApplication::applicationPid()));
+                       ".join('; ')"));
 }
 
 // Each step is taken on its own, as a hand does: a window may start
@@ -319,12 +317,18 @@ QString DesktopUser::ShellWindow(const QWidget& window)
 {
     const QByteArray title =
         QJsonDocument(QJsonArray{window.windowTitle()}).toJson(QJsonDocument::Compact);
-    return QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                          ".filter(w => w.get_pid() === %1 && w.get_title() === %2[0])"
+    return ShellWindowsOfThisProgram() +
+           QStringLiteral(".filter(w => w.get_title() === %1[0])"
                           ".reduce((newest, w) => !newest || w.get_stable_sequence() > "
                           "newest.get_stable_sequence() ? w : newest, undefined)")
-        .arg(QCoreApplication::applicationPid())
-        .arg(QString::fromUtf8(title));
+               .arg(QString::fromUtf8(title));
+}
+
+QString DesktopUser::ShellWindowsOfThisProgram()
+{
+    return QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                          ".filter(w => w.get_pid() === %1)")
+        .arg(QCoreApplication::applicationPid());
 }
 
 } // namespace pixmora

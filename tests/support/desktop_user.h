@@ -92,6 +92,8 @@ private:
     // the newest of that title, since a window closed or shown afresh may
     // linger in the shell a moment (while it fades out).
     static QString ShellWindow(const QWidget& window);
+    // Script giving the shell's windows of this program, as an array.
+    static QString ShellWindowsOfThisProgram();
 
     Desktop desktop_ = Desktop::kNone;
 };
