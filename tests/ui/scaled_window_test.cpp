@@ -5,13 +5,16 @@
 #include "tests/support/line_settings.h"
 #include "tests/support/scripted_color_chooser.h"
 #include "tests/support/window_test_main.h"
+#include "ui/controls/line_shape.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace pixmora {
@@ -70,6 +73,24 @@ QString FirstBlurredPixel(const QImage& shown, QPoint origin, int scale, const P
     return {};
 }
 
+// The first of the window's pixels in `pixels` (window coordinates) that is
+// not shown as a scale x scale block of one colour; empty when every one is.
+QString FirstSplitPixel(const QImage& shown, const QList<QPoint>& pixels, int scale)
+{
+    for (const QPoint pixel : pixels) {
+        const QPoint origin = pixel * scale;
+        const QRgb first = shown.pixel(origin);
+        for (int dy = 0; dy < scale; ++dy) {
+            for (int dx = 0; dx < scale; ++dx) {
+                if (shown.pixel(origin + QPoint(dx, dy)) != first) {
+                    return QStringLiteral("window pixel %1,%2").arg(pixel.x()).arg(pixel.y());
+                }
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 // The main window at Qt's scale factor, for a projector: each pixel of the
@@ -85,6 +106,7 @@ private slots:
 
     void layoutStaysInTheProgramsOwnPixels();
     void eachRasterPixelIsAnExactBlock();
+    void linesShowAsWholeBlocks();
 
 private:
     void OpenWindow();
@@ -142,6 +164,47 @@ void ScaledWindowTest::eachRasterPixelIsAnExactBlock()
     const QString blurred =
         FirstBlurredPixel(shown, area.mapTo(window_.get(), QPoint(0, 0)) * scale, scale, area);
     QVERIFY2(blurred.isEmpty(), qPrintable(blurred));
+}
+
+// The axes, the panel's rules and the thickness preview at an odd width: each
+// of their pixels an exact block, so that no sliver of a line shows beside
+// the row it lies in (above "(0,0)", say). Text is drawn at the screen's own
+// pixels, so the labels' pixels are left out.
+void ScaledWindowTest::linesShowAsWholeBlocks()
+{
+    OpenWindow();
+    window_->SetThicknessPreview(9);
+    // The preview's bottom row, four below the line it strokes, once shown.
+    const auto& preview = Find<LineShape>(*window_, "lineThick");
+    const QPoint previewBottom =
+        preview.mapTo(window_.get(), QPoint(preview.width() / 2, preview.height() / 2 + 4));
+    QVERIFY(QTest::qWaitFor([&] {
+        return Shown(*window_).pixelColor(previewBottom * ScaleFactor()) == QColor(Qt::black);
+    }));
+
+    QList<QRect> labels;
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        labels.append(QRect(label->mapTo(window_.get(), QPoint(0, 0)), label->size()));
+    }
+    QList<QPoint> linePixels;
+    for (const LineShape* line : window_->findChildren<LineShape*>()) {
+        const QRect onWindow(line->mapTo(window_.get(), QPoint(0, 0)), line->size());
+        for (int y = onWindow.top(); y <= onWindow.bottom(); ++y) {
+            for (int x = onWindow.left(); x <= onWindow.right(); ++x) {
+                const QPoint pixel(x, y);
+                if (std::none_of(labels.cbegin(), labels.cend(),
+                                 [&](const QRect& label) { return label.contains(pixel); })) {
+                    linePixels.append(pixel);
+                }
+            }
+        }
+    }
+    QVERIFY(!linePixels.isEmpty());
+    const QImage shown = Shown(*window_);
+    const int scale = ScaleFactor();
+    QCOMPARE(shown.size(), window_->size() * scale);
+    const QString split = FirstSplitPixel(shown, linePixels, scale);
+    QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
 } // namespace pixmora

@@ -34,8 +34,29 @@ void LineShape::paintEvent(QPaintEvent* /*event*/)
     pen.setWidth(borderWidth_);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
+    const QPointF shift = StrokeShift();
     const QPoint origin = pos();
-    painter.drawLine(from_ - origin, to_ - origin);
+    painter.drawLine(QPointF(from_ - origin) + shift, QPointF(to_ - origin) + shift);
+}
+
+// A stroke of odd width centred on a pixel edge ends half-way through a
+// pixel on each side: at a scale of 1 Qt rounds that to whole pixels, but at
+// a whole scale of 2 or more half a block shows, a sliver above or beside
+// the line's own row. Centred on the middle of the pixels, such a stroke
+// covers the same pixels at a scale of 1 and whole blocks at every scale.
+// Even widths already end on pixel edges.
+QPointF LineShape::StrokeShift() const
+{
+    if (borderWidth_ % 2 == 0) {
+        return {};
+    }
+    if (from_.y() == to_.y()) {
+        return {0.0, 0.5};
+    }
+    if (from_.x() == to_.x()) {
+        return {0.5, 0.0};
+    }
+    return {};
 }
 
 } // namespace pixmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
 
 namespace pixmora {
@@ -24,6 +25,7 @@ protected:
 
 private:
     void FitGeometry();
+    QPointF StrokeShift() const;
 
     QPoint from_;
     QPoint to_;
