@@ -109,9 +109,7 @@ int main(int argc, char* argv[])
 {
     // For tools/window-churn.sh, which counts the runs that ended so.
     if (argc == 2 && std::string_view(argv[1]) == "--ended-at-the-limit") {
-        std::fwrite(ExitDeadline::kEndedAtTheLimit.data(), 1, ExitDeadline::kEndedAtTheLimit.size(),
-                    stdout);
-        std::fputc('\n', stdout);
+        std::puts(ExitDeadline::kEndedAtTheLimit);
         return EXIT_SUCCESS;
     }
     // The program's own limit on its shut-down: a run ends as the program does.

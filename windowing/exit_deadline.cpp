@@ -36,8 +36,7 @@ void ExitDeadline::EndAtTheLimit(int status)
     }
     // The main thread is stuck in the window system's shut-down; it holds
     // none of the standard streams there, and the error stream is unbuffered.
-    std::fwrite(kEndedAtTheLimit.data(), 1, kEndedAtTheLimit.size(), stderr);
-    std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s\n", kEndedAtTheLimit);
     std::_Exit(status);
 }
 

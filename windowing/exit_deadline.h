@@ -3,7 +3,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <string_view>
 #include <thread>
 
 namespace pixmora {
@@ -44,7 +43,7 @@ public:
     static constexpr std::chrono::milliseconds kLimit{5000};
     // The line the program writes to its error stream when it ends at the
     // limit.
-    static constexpr std::string_view kEndedAtTheLimit =
+    static constexpr char kEndedAtTheLimit[] =
         "pixmora: the window system did not let the program end in time; it ends now";
 
     explicit ExitDeadline(std::chrono::milliseconds limit = kLimit);

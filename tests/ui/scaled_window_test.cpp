@@ -47,6 +47,21 @@ QImage Shown(QWidget& window)
     return shown.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the scale x scale device pixels from `block` on all lie in shown
+// and are all of colour.
+bool IsBlockOf(const QImage& shown, QPoint block, int scale, QRgb colour)
+{
+    for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+            const QPoint device = block + QPoint(dx, dy);
+            if (!shown.valid(device) || shown.pixel(device) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The first raster pixel that is not shown as a scale x scale block of
 // exactly its colour, with the block's top-left device pixel at origin; empty
 // when every one is.
@@ -56,17 +71,13 @@ QString FirstBlurredPixel(const QImage& shown, QPoint origin, int scale, const P
     for (int row = 0; row < RasterSurface::kHeight; ++row) {
         for (int column = 0; column < RasterSurface::kWidth; ++column) {
             const QRgb wanted = ToQColor(raster.Pixel(column, row)).rgb();
-            for (int dy = 0; dy < scale; ++dy) {
-                for (int dx = 0; dx < scale; ++dx) {
-                    const QPoint device = origin + QPoint(column * scale + dx, row * scale + dy);
-                    if (!shown.valid(device) || shown.pixel(device) != wanted) {
-                        return QStringLiteral("raster pixel %1,%2 at device pixel %3,%4")
-                            .arg(column)
-                            .arg(row)
-                            .arg(device.x())
-                            .arg(device.y());
-                    }
-                }
+            const QPoint block = origin + QPoint(column, row) * scale;
+            if (!IsBlockOf(shown, block, scale, wanted)) {
+                return QStringLiteral("raster pixel %1,%2, its block at device pixel %3,%4")
+                    .arg(column)
+                    .arg(row)
+                    .arg(block.x())
+                    .arg(block.y());
             }
         }
     }
@@ -78,14 +89,9 @@ QString FirstBlurredPixel(const QImage& shown, QPoint origin, int scale, const P
 QString FirstSplitPixel(const QImage& shown, const QList<QPoint>& pixels, int scale)
 {
     for (const QPoint pixel : pixels) {
-        const QPoint origin = pixel * scale;
-        const QRgb first = shown.pixel(origin);
-        for (int dy = 0; dy < scale; ++dy) {
-            for (int dx = 0; dx < scale; ++dx) {
-                if (shown.pixel(origin + QPoint(dx, dy)) != first) {
-                    return QStringLiteral("window pixel %1,%2").arg(pixel.x()).arg(pixel.y());
-                }
-            }
+        const QPoint block = pixel * scale;
+        if (!shown.valid(block) || !IsBlockOf(shown, block, scale, shown.pixel(block))) {
+            return QStringLiteral("window pixel %1,%2").arg(pixel.x()).arg(pixel.y());
         }
     }
     return {};

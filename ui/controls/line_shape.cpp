@@ -22,7 +22,8 @@ void LineShape::SetBorderWidth(int width)
 
 void LineShape::FitGeometry()
 {
-    // The stroke is centred on the line: half of it lies on each side.
+    // The stroke is centred on the line or half a pixel beside it
+    // (StrokeShift): half of it and one pixel more on each side hold it.
     const int reach = borderWidth_ / 2 + 1;
     setGeometry(QRect(from_, to_).normalized().adjusted(-reach, -reach, reach, reach));
 }
