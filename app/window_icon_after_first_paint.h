@@ -7,16 +7,15 @@ class QWidget;
 
 namespace pixmora {
 
-// Gives the whole application its window icon (the icon theme's, else the
+// Gives the whole application its window icon (the installed one, else the
 // program's own copy) right after the first paint of a window, or a second
 // after it is made should the window not have been painted by then.
 //
-// The icon theme's lookup reads the theme's whole index (hicolor's lists
-// hundreds of folders) and looks for the icon in each of those folders of
-// every data folder: a good part of the start, which would come before the
-// window's first paint. So the window is painted first, and the icon follows
-// as soon as that paint has been flushed; should the window not be painted
-// soon (started minimised), the icon comes after a while all the same.
+// Finding the icon's pictures and reading them is a good part of the start,
+// which would come before the window's first paint. So the window is painted
+// first, and the icon follows as soon as that paint has been flushed; should
+// the window not be painted soon (started minimised), the icon comes after a
+// while all the same.
 class WindowIconAfterFirstPaint final : public QObject
 {
 public:

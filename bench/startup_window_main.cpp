@@ -55,16 +55,21 @@ void DrawIconAsTheDesktopDoes()
     }
 }
 
-// The start counts only if it read the icon from the icon theme, as installed
-// (bench_startup puts a data folder with the icon first in XDG_DATA_DIRS),
-// and the icon could be drawn at each of its sizes.
-QString IconFromTheTheme()
+// The start counts only if it read the icon as installed, its pictures at
+// each installed size in the icon theme's folders (bench_startup puts a data
+// folder with the icon first in XDG_DATA_DIRS), and the icon could be drawn
+// at each of its sizes.
+QString IconAsInstalled()
 {
     const QIcon icon = QApplication::windowIcon();
-    if (icon.name() != QLatin1String(PIXMORA_APP_ID)) {
-        return QStringLiteral("the window icon did not come from the icon theme");
+    QList<QSize> installedSizes;
+    for (const int size : {PIXMORA_ICON_SIZES}) {
+        installedSizes << QSize(size, size);
     }
-    if (icon.availableSizes().isEmpty() || !undrawnSizes.isEmpty()) {
+    if (icon.availableSizes() != installedSizes) {
+        return QStringLiteral("the window icon is not the installed pictures");
+    }
+    if (!undrawnSizes.isEmpty()) {
         return QStringLiteral("the window icon could not be drawn at each of its sizes");
     }
     return {};
@@ -75,7 +80,7 @@ QString IconFromTheTheme()
 void WatchForFirstPaint()
 {
     UseTheDesktopsIconTheme();
-    new pixmora::bench::FirstPaintExit(QCoreApplication::instance(), IconFromTheTheme,
+    new pixmora::bench::FirstPaintExit(QCoreApplication::instance(), IconAsInstalled,
                                        QEvent::ApplicationWindowIconChange,
                                        DrawIconAsTheDesktopDoes);
 }

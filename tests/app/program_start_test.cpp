@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +46,27 @@ bool UseIconTheme(const QString& dataFolder, bool withProgramIcon)
     QIcon::setThemeSearchPaths({data.filePath(QStringLiteral("icons"))});
     QIcon::setThemeName(QStringLiteral("hicolor"));
     return installed;
+}
+
+// The program's icon installed as pictures alone, one square of `colour` for
+// each size, in hicolor's folders of the data folder: no index of the theme,
+// no SVG. The desktop names the data folder's icons folder for icon themes.
+bool InstallPictures(const QString& dataFolder, const QList<int>& sizes, Qt::GlobalColor colour)
+{
+    const QDir data(dataFolder);
+    for (const int size : sizes) {
+        const QString folder = QStringLiteral(PIXMORA_ICON_SIZE_DIR)
+                                   .replace(QLatin1String("{size}"), QString::number(size));
+        QImage picture(size, size, QImage::Format_ARGB32);
+        picture.fill(colour);
+        if (!data.mkpath(folder) ||
+            !picture.save(data.filePath(folder + QStringLiteral("/" PIXMORA_APP_ID ".png")))) {
+            return false;
+        }
+    }
+    QIcon::setThemeSearchPaths({data.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    return true;
 }
 
 QImage Rendered(const QIcon& icon)
@@ -95,6 +118,7 @@ private slots:
 
     void windowShowsTheProgramsOwnIconWhenTheThemeHasNone();
     void installedThemeIconComesFirst();
+    void installedPicturesAreTheIcon();
     void iconFollowsTheFirstPaint();
     void iconComesForAWindowNeverPainted();
     void takesEveryToolkitOption_data();
@@ -138,6 +162,22 @@ void ProgramStartTest::installedThemeIconComesFirst()
 
     const QIcon icon = IconOfTheStartedWindow(window_);
     QCOMPARE(icon.name(), QStringLiteral(PIXMORA_APP_ID));
+    const QImage shown = Rendered(icon);
+    QCOMPARE(shown.size(), QSize(kIconSize, kIconSize));
+    QCOMPARE(shown.pixelColor(kIconSize / 2, kIconSize / 2), QColor(Qt::blue));
+}
+
+// Installed with its pictures, the icon is those pictures, read from the
+// folders of their sizes, whatever the theme's index holds.
+void ProgramStartTest::installedPicturesAreTheIcon()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no icon theme");
+#endif
+    QVERIFY(
+        InstallPictures(data_.filePath(QStringLiteral("installed")), {16, kIconSize}, Qt::blue));
+    const QIcon icon = IconOfTheStartedWindow(window_);
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {kIconSize, kIconSize}}));
     const QImage shown = Rendered(icon);
     QCOMPARE(shown.size(), QSize(kIconSize, kIconSize));
     QCOMPARE(shown.pixelColor(kIconSize / 2, kIconSize / 2), QColor(Qt::blue));
