@@ -1,9 +1,16 @@
 #include "ui/look/program_style.h"
 
+#include "ui/look/icon_read_when_drawn.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionGroupBox>
+#include <QWidget>
 #include <optional>
 #include <qdrawutil.h>
 
@@ -50,6 +57,28 @@ std::optional<QRect> FramePart(const QStyleOptionGroupBox& frame, QStyle::SubCon
 } // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+// Every menu bar makes its extension button, with its arrow, as it is made;
+// read then, the arrow's picture would load every image-format plugin before
+// the window's first paint.
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                 const QWidget* widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton &&
+        standardIcon != SP_ToolBarVerticalExtensionButton) {
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+    // The arrow points the way the control's text runs; the control itself
+    // may be gone when the arrow is read.
+    QStyleOption direction;
+    direction.direction = option != nullptr   ? option->direction
+                          : widget != nullptr ? widget->layoutDirection()
+                                              : QGuiApplication::layoutDirection();
+    const QPointer<QStyle> base(baseStyle());
+    return IconReadWhenDrawn([base, standardIcon, direction] {
+        return base ? base->standardIcon(standardIcon, &direction) : QIcon();
+    });
+}
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const

@@ -10,7 +10,9 @@ namespace pixmora {
 // on every desktop, with option-button circles small enough for the 13-pixel
 // option buttons of the line data dialog, frames whose caption sits on their
 // top line as a classic frame's does, and message-box buttons without icons.
-// The colours stay the desktop's.
+// The colours stay the desktop's. The menu bar's extension button, which shows
+// only when the menus do not fit, reads its arrow when it first shows, not as
+// the window is made.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
                          SubControl subControl, const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     void DrawFrame(const QStyleOptionGroupBox& frame, QPainter& painter,
