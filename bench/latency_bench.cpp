@@ -99,10 +99,20 @@ void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const L
 }
 
 // One repaint of the drawing area, asked for as a Draw asks for it
-// (update()), with no click and no line before it.
+// (update()), with no click and no line before it in the time measured. The
+// area holds a line drawn before, as after any Draw: an area with nothing
+// drawn since it was cleared is shown as a plain fill.
 void MeasureOneRepaint(benchmark::State& state, MainWindowStart& start)
 {
     RepaintWatcher watcher(start.PicArea());
+    SetDefaults();
+    SetLine(kOnePixel);
+    watcher.Arm();
+    QTest::mouseClick(&start.CmdDrawLine(), Qt::LeftButton);
+    if (!watcher.WaitForPaint(kRepaintLimit)) {
+        state.SkipWithError("the drawing area was not repainted after Draw");
+        return;
+    }
     double total = 0.0;
     for (auto _ : state) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -1,6 +1,7 @@
 #include "surface/qt/pic_area.h"
 
 #include "surface/qt/accessible_pic_area.h"
+#include "surface/qt/color_conversion.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,27 +70,35 @@ void PicArea::SetForeColor(Color color)
     raster_.SetForeColor(color);
 }
 
+// A new background colour clears the raster.
 void PicArea::SetBackColor(Color color)
 {
     raster_.SetBackColor(color);
+    blank_ = true;
     update();
 }
 
 void PicArea::PSet(float x, float y, Color color)
 {
     raster_.PSet(x, y, color);
+    blank_ = false;
     update();
 }
 
 void PicArea::Cls()
 {
     raster_.Cls();
+    blank_ = true;
     update();
 }
 
 void PicArea::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    if (blank_) {
+        painter.fillRect(rect(), ToQColor(raster_.BackColor()));
+        return;
+    }
     // On a high-DPI screen each raster pixel becomes a block of device pixels:
     // nearest-neighbour scaling keeps the blocks crisp and seamless.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -31,6 +31,7 @@ public:
     // asks for one repaint that shows them all.
     template <typename Drawing> void Draw(Drawing&& drawing)
     {
+        blank_ = false;
         std::forward<Drawing>(drawing)(raster_);
         update();
     }
@@ -44,6 +45,10 @@ protected:
 
 private:
     RasterSurface raster_;
+    // Nothing set since the raster was last cleared: every pixel has the
+    // background colour, and the area is shown as one fill of it, without
+    // the copy of the raster that showing its pixels takes.
+    bool blank_ = true;
 };
 
 } // namespace pixmora

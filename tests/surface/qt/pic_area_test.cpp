@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QTest>
+#include <functional>
 #include <set>
 
 using namespace pixmora;
@@ -25,6 +26,8 @@ private slots:
     void showsEachPixelAsACrispBlock_data();
     void showsEachPixelAsACrispBlock();
     void changesAfterARepaintAskForAnother();
+    void showsWhatItHoldsAfterEachChange_data();
+    void showsWhatItHoldsAfterEachChange();
 };
 
 void PicAreaTest::showsEachPixelAsACrispBlock_data()
@@ -107,6 +110,65 @@ void PicAreaTest::changesAfterARepaintAskForAnother()
     picArea.SetBackColor(kRed);
     QVERIFY(QTest::qWaitFor([&] { return counter.count > shown; }));
     QCOMPARE(counter.count, shown + 1);
+}
+
+using Change = std::function<void(PicArea&)>;
+Q_DECLARE_METATYPE(Change)
+
+void PicAreaTest::showsWhatItHoldsAfterEachChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<qreal>("ratio");
+    const Change fresh = [](PicArea&) {};
+    const Change pixel = [](PicArea& area) { area.PSet(10.0f, 20.0f, kRed); };
+    const Change cleared = [pixel](PicArea& area) {
+        pixel(area);
+        area.Cls();
+    };
+    const Change newBackground = [pixel](PicArea& area) {
+        pixel(area);
+        area.SetBackColor(kRed);
+    };
+    const Change drawn = [](PicArea& area) {
+        area.SetBackColor(kRed);
+        area.Draw([](RasterSurface& raster) {
+            raster.PSet(0.0f, 0.0f, kBlack);
+            raster.PSet(399.0f, 299.0f, kBlack);
+        });
+    };
+    for (const qreal ratio : {1.0, 1.5}) {
+        QTest::addRow("fresh, %gx", ratio) << fresh << ratio;
+        QTest::addRow("a pixel set, %gx", ratio) << pixel << ratio;
+        QTest::addRow("cleared, %gx", ratio) << cleared << ratio;
+        QTest::addRow("a new background, %gx", ratio) << newBackground << ratio;
+        QTest::addRow("drawn on it, %gx", ratio) << drawn << ratio;
+    }
+}
+
+// Fresh, cleared or drawn on, the area shows every pixel of its raster, and
+// nothing else.
+void PicAreaTest::showsWhatItHoldsAfterEachChange()
+{
+    QFETCH(Change, change);
+    QFETCH(qreal, ratio);
+    PicArea picArea;
+    change(picArea);
+    const QSize device = (QSizeF(400, 300) * ratio).toSize();
+    QImage screen(device, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::white);
+    picArea.render(&screen);
+    for (int x = 0; x < screen.width(); ++x) {
+        for (int y = 0; y < screen.height(); ++y) {
+            const QColor held = ToQColor(
+                picArea.Raster().Pixel(static_cast<int>(x / ratio), static_cast<int>(y / ratio)));
+            if (screen.pixelColor(x, y) != held) {
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1,%2) is not the raster's colour")
+                                     .arg(x)
+                                     .arg(y)));
+            }
+        }
+    }
 }
 
 PIXMORA_WINDOW_TEST_MAIN(PicAreaTest)
