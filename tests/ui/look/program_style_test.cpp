@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <utility>
 
@@ -28,8 +29,9 @@ private slots:
     void arrowOutlivingItsStyleDrawsNothing();
 };
 
-// Handing the icon on, copying it and asking whether it is empty read
-// nothing; the first drawing reads it, once for every copy.
+// Handed to a button, which asks it whether it is empty and how large it
+// is, the icon reads nothing; the first drawing reads it, once for all its
+// copies.
 void ProgramStyleTest::iconIsReadOnceWhenFirstDrawn()
 {
     int reads = 0;
@@ -39,13 +41,15 @@ void ProgramStyleTest::iconIsReadOnceWhenFirstDrawn()
         picture.fill(Qt::blue);
         return QIcon(picture);
     });
-    const QIcon copy = icon;
-    QVERIFY(!copy.isNull());
+    QToolButton button;
+    button.setIcon(icon);
+    QVERIFY(!button.icon().isNull());
+    QVERIFY(!button.sizeHint().isEmpty());
     QCOMPARE(reads, 0);
-    const QImage drawn = copy.pixmap(kArrowSize).toImage();
+    const QImage drawn = button.icon().pixmap(kArrowSize).toImage();
     QCOMPARE(reads, 1);
     QCOMPARE(drawn.pixelColor(kArrowSize / 2, kArrowSize / 2), QColor(Qt::blue));
-    QCOMPARE(copy.availableSizes(), (QList<QSize>{{kArrowSize, kArrowSize}}));
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{kArrowSize, kArrowSize}}));
     QCOMPARE(reads, 1);
 }
 
