@@ -44,8 +44,9 @@ test_packages=(
     # What a screen reader gets, read over the accessibility bus of a private
     # session bus (tests/ui/screen_reader_test.sh).
     python3-pyatspi at-spi2-core dbus-daemon
-    # The start-up benchmark finds the window icon as an installed program
-    # does: through the icon theme.
+    # The icon theme every desktop has, in whose folders an installed program
+    # finds its window icon: the start-up benchmark starts the program beside
+    # it, as installed.
     hicolor-icon-theme
     # Checking the package and the files installed beside the program, in a
     # throw-away Debian root: AppStream's compose reads the SVG icon through
