@@ -32,8 +32,8 @@ constexpr std::array kPictureSizes{PIXMORA_ICON_SIZES};
 
 // The pictures of the installed icon, at the sizes the program installs, each
 // from hicolor's folder of its size in the first of the folders that icon
-// themes are looked for in that has it, where the icon theme specification
-// places them; an empty icon when none is installed. The icon theme's own
+// themes are looked for in that has it, where every desktop's icon themes
+// keep them; an empty icon when none is installed. The icon theme's own
 // lookup would first read the theme's index, which on a desktop lists
 // hundreds of folders: it takes more memory than all the rest of the start.
 QIcon InstalledPictures()
