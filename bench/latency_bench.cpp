@@ -74,6 +74,14 @@ const WorstDraw kWorstDraws[] = {
 constexpr double kWorstDrawRatio = 1.2;
 const std::string kOneRepaint = "one repaint of picArea";
 
+// Clicks Draw and waits for the drawing area's repaint; false when none came.
+bool ClickDrawAndWait(MainWindowStart& start, RepaintWatcher& watcher)
+{
+    watcher.Arm();
+    QTest::mouseClick(&start.CmdDrawLine(), Qt::LeftButton);
+    return watcher.WaitForPaint(kRepaintLimit);
+}
+
 void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const LineSettings& line)
 {
     SetDefaults();
@@ -83,10 +91,8 @@ void MeasureDrawLatency(benchmark::State& state, MainWindowStart& start, const L
     for (auto _ : state) {
         // Whatever is still pending belongs to the previous iteration.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        watcher.Arm();
         const auto begin = Clock::now();
-        QTest::mouseClick(&start.CmdDrawLine(), Qt::LeftButton);
-        const bool painted = watcher.WaitForPaint(kRepaintLimit);
+        const bool painted = ClickDrawAndWait(start, watcher);
         const double seconds = Seconds(Clock::now() - begin);
         if (!painted) {
             state.SkipWithError("the drawing area was not repainted after Draw");
@@ -107,9 +113,7 @@ void MeasureOneRepaint(benchmark::State& state, MainWindowStart& start)
     RepaintWatcher watcher(start.PicArea());
     SetDefaults();
     SetLine(kOnePixel);
-    watcher.Arm();
-    QTest::mouseClick(&start.CmdDrawLine(), Qt::LeftButton);
-    if (!watcher.WaitForPaint(kRepaintLimit)) {
+    if (!ClickDrawAndWait(start, watcher)) {
         state.SkipWithError("the drawing area was not repainted after Draw");
         return;
     }

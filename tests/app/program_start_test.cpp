@@ -26,6 +26,14 @@ bool Write(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// Names the icons folder of the data folder for icon themes, and hicolor as
+// the theme, as a desktop does; the offscreen platform names neither.
+void NameIconThemeFolder(const QDir& data)
+{
+    QIcon::setThemeSearchPaths({data.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+}
+
 // The icon theme as a desktop gives it to the program: hicolor, in a data
 // folder of its own, with its scalable folder described and, when the program
 // is installed, the program's icon there: here a plain square of one colour,
@@ -42,15 +50,13 @@ bool UseIconTheme(const QString& dataFolder, bool withProgramIcon)
          Write(data.filePath(QStringLiteral(PIXMORA_ICON_DIR "/" PIXMORA_APP_ID ".svg")),
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\">"
                "<rect width=\"128\" height=\"128\" fill=\"#0000ff\"/></svg>"));
-    // The offscreen platform names no theme of its own.
-    QIcon::setThemeSearchPaths({data.filePath(QStringLiteral("icons"))});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
+    NameIconThemeFolder(data);
     return installed;
 }
 
 // The program's icon installed as pictures alone, one square of `colour` for
 // each size, in hicolor's folders of the data folder: no index of the theme,
-// no SVG. The desktop names the data folder's icons folder for icon themes.
+// no SVG.
 bool InstallPictures(const QString& dataFolder, const QList<int>& sizes, Qt::GlobalColor colour)
 {
     const QDir data(dataFolder);
@@ -64,8 +70,7 @@ bool InstallPictures(const QString& dataFolder, const QList<int>& sizes, Qt::Glo
             return false;
         }
     }
-    QIcon::setThemeSearchPaths({data.filePath(QStringLiteral("icons"))});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
+    NameIconThemeFolder(data);
     return true;
 }
 

@@ -14,6 +14,16 @@ using namespace pixmora;
 
 namespace {
 constexpr Color kRed = RGB(255, 0, 0);
+
+// The area as a screen of `ratio` device pixels to a pixel shows it, on white.
+QImage Shown(PicArea& picArea, qreal ratio)
+{
+    QImage screen((QSizeF(400, 300) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::white);
+    picArea.render(&screen);
+    return screen;
+}
 } // namespace
 
 // The drawing area on a high-DPI screen: every surface pixel becomes a block
@@ -53,11 +63,7 @@ void PicAreaTest::showsEachPixelAsACrispBlock()
     }
     picArea.PSet(200.0f, 150.0f, kRed);
 
-    const QSize device = (QSizeF(400, 300) * ratio).toSize();
-    QImage screen(device, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(ratio);
-    screen.fill(Qt::white);
-    picArea.render(&screen);
+    const QImage screen = Shown(picArea, ratio);
 
     std::set<QRgb> colours;
     for (int x = 0; x < screen.width(); ++x) {
@@ -153,11 +159,7 @@ void PicAreaTest::showsWhatItHoldsAfterEachChange()
     QFETCH(qreal, ratio);
     PicArea picArea;
     change(picArea);
-    const QSize device = (QSizeF(400, 300) * ratio).toSize();
-    QImage screen(device, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(ratio);
-    screen.fill(Qt::white);
-    picArea.render(&screen);
+    const QImage screen = Shown(picArea, ratio);
     for (int x = 0; x < screen.width(); ++x) {
         for (int y = 0; y < screen.height(); ++y) {
             const QColor held = ToQColor(
