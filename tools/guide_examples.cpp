@@ -1,7 +1,8 @@
 // Renders the worked examples of the user's guide from the engine itself: for
 // each example it draws the line with the engine's own procedures and writes
 // the picture of the pixels set (a PNG in the guide's picture folder) and the
-// generated part of docs/guide.md: the messages shown and the table of steps.
+// generated part of docs/guide.md: the messages shown and the table of steps;
+// and the sentences of the guide's prose that say how a halfway value rounds.
 //
 //   pixmora_guide_examples write GUIDE.md PICTURES
 //     rewrites the generated parts of GUIDE.md and the pictures in PICTURES;
@@ -11,6 +12,7 @@
 
 #include "tools/guide/generated_blocks.h"
 #include "tools/guide/guide_example.h"
+#include "tools/guide/halfway_text.h"
 #include "tools/guide/pixel_picture.h"
 
 #include <QImage>
@@ -141,6 +143,7 @@ std::map<std::string, std::string> GeneratedParts(const std::map<std::string, Pi
     }
     parts[pixmora::guide::ComparisonName()] = pixmora::guide::ComparisonContent();
     parts[pixmora::guide::ReplicationSplitName()] = pixmora::guide::ReplicationSplitContent();
+    parts.merge(pixmora::guide::HalfwayParts());
     // A blank line before the end line, so that a table or a paragraph ends
     // where the part does.
     for (auto& [name, content] : parts) {

@@ -47,11 +47,6 @@ std::string PointText(const NumberOrText& x, const NumberOrText& y)
     return "(" + x.ToText() + "," + y.ToText() + ")";
 }
 
-std::string LineText(const LineSettings& line)
-{
-    return PointText(line.x0, line.y0) + "–" + PointText(line.x1, std::to_string(line.y1));
-}
-
 std::string ValuesText(const ExampleRun& run)
 {
     return "DX = " + NumberText(run.dx) + ", DY = " + NumberText(static_cast<double>(run.dy)) +
@@ -165,6 +160,11 @@ std::string ComparisonOf(const LineSettings& base)
 }
 
 } // namespace
+
+std::string LineText(const LineSettings& line)
+{
+    return PointText(line.x0, line.y0) + "–" + PointText(line.x1, std::to_string(line.y1));
+}
 
 const std::vector<GuideExample>& GuideExamples()
 {

@@ -26,6 +26,9 @@ struct GuideExample
 // Every example of the guide, in the order they come in it.
 const std::vector<GuideExample>& GuideExamples();
 
+// A line as the guide writes it: (X0,Y0)–(X1,Y1).
+std::string LineText(const LineSettings& line);
+
 // The generated part that compares the three methods on the lines of the
 // guide's first lesson: its name and its content.
 std::string ComparisonName();

@@ -67,16 +67,12 @@ std::string Row(std::initializer_list<std::string> cells)
 
 std::string SimpleTable(const ExampleRun& run)
 {
-    const double x0 = NumberOf(run.line.x0);
-    const double y0 = NumberOf(run.line.y0);
     std::string table =
         Row({"Step", "x", "y = m × (x − X0) + Y0", "Pixel set (x, y)"}) + "|---:|---:|---:|---|\n";
     for (std::size_t index = 0; index < run.pixels.size(); ++index) {
         const PixelStep& pixel = run.pixels[index];
         CheckPixelIsCurrentPoint(run, index);
-        const double offset = pixel.curX - x0;
-        // At x = X0 the value is Y0 itself, whatever the slope.
-        const double y = index == 0 || offset == 0.0 ? y0 : run.m * offset + y0;
+        const double y = SimpleValue(run, index);
         CheckRoundsToRow(run, index, y);
         table += Row({StepName(index), NumberText(pixel.curX), NumberText(y), PixelText(pixel)});
     }
@@ -135,6 +131,14 @@ std::string BresenhamTable(const ExampleRun& run)
 }
 
 } // namespace
+
+double SimpleValue(const ExampleRun& run, std::size_t index)
+{
+    const double y0 = NumberOf(run.line.y0);
+    const double offset = run.pixels.at(index).curX - NumberOf(run.line.x0);
+    // At x = X0 the value is Y0 itself, whatever the slope.
+    return index == 0 || offset == 0.0 ? y0 : run.m * offset + y0;
+}
 
 std::string NumberText(double value)
 {

@@ -2,6 +2,7 @@
 
 #include "tools/guide/example_run.h"
 
+#include <cstddef>
 #include <string>
 
 namespace pixmora::guide {
@@ -12,6 +13,10 @@ namespace pixmora::guide {
 // DDA's running y) or its decision value (Bresenham's P). Thrown out with a
 // message when the engine's pixels do not follow from those values.
 std::string StepTable(const ExampleRun& run);
+
+// The exact y the simple algorithm rounds at step `index` of its run, the
+// start point first: m × (x − X0) + Y0.
+double SimpleValue(const ExampleRun& run, std::size_t index);
 
 // Number text as the guide writes it: the shortest decimal that reads back
 // as the value.
