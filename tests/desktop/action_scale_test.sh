@@ -70,7 +70,7 @@ finish_group() {
         check_action "$group" "$name" "$exec"
         actions=$((actions + 1))
     fi
-    group= name= exec=
+    group='' name='' exec=''
 }
 while IFS= read -r line; do
     case "$line" in
