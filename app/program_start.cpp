@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -220,7 +221,7 @@ bool AnswersWithTextOnly(const QStringList& arguments)
     return AsksForTextOnly(parser, arguments);
 }
 
-int RunProgram(int argc, char* argv[])
+int RunProgram(int argc, char* argv[], std::chrono::milliseconds exitLimit)
 {
     DescribeProgram();
     QCommandLineParser parser;
@@ -230,8 +231,8 @@ int RunProgram(int argc, char* argv[])
     }
 
     // Made first, so that it outlives the window and the application: their
-    // shut-down is what it limits.
-    ExitDeadline exitDeadline;
+    // shut-down is what it limits, the application's own destruction too.
+    ExitDeadline exitDeadline(exitLimit);
     // The options every Qt program takes are left for the QApplication, and
     // the parser has found nothing else.
     const std::unique_ptr<QApplication> app = StartApplication(argc, argv);

@@ -22,8 +22,10 @@ ExitDeadline::~ExitDeadline()
 
 int ExitDeadline::Arm(int status)
 {
+    std::unique_lock lock(mutex_);
     if (!waiter_.joinable()) {
         waiter_ = std::thread([this, status] { EndAtTheLimit(status); });
+        counting_.wait(lock, [this] { return isCounting_; });
     }
     return status;
 }
@@ -31,6 +33,10 @@ int ExitDeadline::Arm(int status)
 void ExitDeadline::EndAtTheLimit(int status)
 {
     std::unique_lock lock(mutex_);
+    // The lock is let go only as the wait below begins: once Arm has it
+    // back, this thread waits, woken by the end of the shut-down or the limit.
+    isCounting_ = true;
+    counting_.notify_one();
     if (ended_.wait_for(lock, limit_, [this] { return inTime_; })) {
         return;
     }

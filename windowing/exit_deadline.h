@@ -55,8 +55,10 @@ public:
     ExitDeadline& operator=(const ExitDeadline&) = delete;
 
     // From now on, the process has the limit to end; past it, it ends with
-    // status. Once only: the shut-down starts once. Returns status, for main
-    // to return: main's return is where the shut-down starts.
+    // status. Returns once the limit runs: it counts from before the return,
+    // however late a busy machine runs the waiting thread. Once only: the
+    // shut-down starts once. Returns status, for main to return: main's return is where the
+    // shut-down starts.
     int Arm(int status);
 
 private:
@@ -64,6 +66,8 @@ private:
 
     std::chrono::milliseconds limit_;
     std::mutex mutex_;
+    std::condition_variable counting_;
+    bool isCounting_ = false;
     std::condition_variable ended_;
     bool inTime_ = false;
     std::thread waiter_;

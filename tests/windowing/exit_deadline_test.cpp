@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -34,32 +36,68 @@ TEST(ExitDeadlineTest, AStuckShutDownEndsAtTheLimitWithTheArmedStatus)
         testing::ExitedWithCode(kArmedStatus), std::string(ExitDeadline::kEndedAtTheLimit));
 }
 
-// The deadline gone before its limit, the process lives on past it and ends
-// as it ends itself.
-TEST(ExitDeadlineTest, AShutDownThatEndsInTimeKeepsItsOwnEnd)
+// Destroyed, the deadline ends its wait at once, however long its limit: the
+// shut-down that ended in time goes on at once. A destructor that waited for
+// the limit would keep this test for an hour (the test's own time limit fails
+// it long before).
+TEST(ExitDeadlineTest, ADeadlineDestroyedBeforeItsLimitReturnsAtOnce)
 {
-    EXPECT_EXIT(
-        {
-            {
-                ExitDeadline deadline(kShortLimit);
-                deadline.Arm(kArmedStatus);
-            }
-            std::this_thread::sleep_for(3 * kShortLimit);
-            std::exit(kOwnStatus);
-        },
-        testing::ExitedWithCode(kOwnStatus), "");
+    ExitDeadline deadline(1h);
+    EXPECT_EQ(deadline.Arm(kArmedStatus), kArmedStatus);
 }
 
-TEST(ExitDeadlineTest, AnUnarmedDeadlineNeverEndsTheProcess)
+// A deadline made earlier, which must never end the process: what is left
+// of it while a later one runs out.
+struct EarlierDeadline
 {
+    const char* name;
+    std::unique_ptr<ExitDeadline> (*make)();
+};
+
+void PrintTo(const EarlierDeadline& deadline, std::ostream* out)
+{
+    *out << deadline.name;
+}
+
+std::unique_ptr<ExitDeadline> Unarmed()
+{
+    return std::make_unique<ExitDeadline>(kShortLimit);
+}
+
+std::unique_ptr<ExitDeadline> ArmedAndDestroyedBeforeItsLimit()
+{
+    ExitDeadline deadline(kShortLimit);
+    deadline.Arm(kArmedStatus);
+    return nullptr;
+}
+
+class ADeadlineThatMustNotEndTheProcess : public testing::TestWithParam<EarlierDeadline>
+{
+};
+
+// Far past the earlier deadline's limit, a later deadline ends the process
+// with a status of its own: the process was not ended before.
+TEST_P(ADeadlineThatMustNotEndTheProcess, LeavesItToALaterDeadline)
+{
+    constexpr std::chrono::milliseconds kLaterLimit = 20 * kShortLimit;
+    constexpr int kLaterStatus = 4;
     EXPECT_EXIT(
         {
-            const ExitDeadline deadline(kShortLimit);
-            std::this_thread::sleep_for(3 * kShortLimit);
-            std::exit(kOwnStatus);
+            const std::unique_ptr<ExitDeadline> earlier = GetParam().make();
+            ExitDeadline later(kLaterLimit);
+            later.Arm(kLaterStatus);
+            StuckShutDown();
         },
-        testing::ExitedWithCode(kOwnStatus), "");
+        testing::ExitedWithCode(kLaterStatus), std::string(ExitDeadline::kEndedAtTheLimit));
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitDeadlineTest, ADeadlineThatMustNotEndTheProcess,
+                         testing::Values(EarlierDeadline{"Unarmed", Unarmed},
+                                         EarlierDeadline{"ArmedAndDestroyedBeforeItsLimit",
+                                                         ArmedAndDestroyedBeforeItsLimit}),
+                         [](const testing::TestParamInfo<EarlierDeadline>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace
 } // namespace pixmora
