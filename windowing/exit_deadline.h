@@ -55,9 +55,9 @@ public:
     ExitDeadline& operator=(const ExitDeadline&) = delete;
 
     // From now on, the process has the limit to end; past it, it ends with
-    // status. Returns once the limit runs: it counts from before the return,
-    // however late a busy machine runs the waiting thread. Once only: the
-    // shut-down starts once. Returns status, for main to return: main's return is where the
+    // status. The limit counts from before Arm returns, however late a busy
+    // machine runs the waiting thread. Once only: the shut-down starts once.
+    // Returns status, for main to return: main's return is where the
     // shut-down starts.
     int Arm(int status);
 
