@@ -174,3 +174,10 @@ exit_by_menu() {
     wait_for_end "$pid"
 }
 
+# Builds tests/windows/win32_probe.c, what the checks ask of Windows itself,
+# into the check's folder, and sets win32_probe to the program's path.
+build_win32_probe() {
+    win32_probe="$wine_desktop_work/win32_probe.exe"
+    x86_64-w64-mingw32-gcc-posix -std=c11 -Wall -Wextra -Werror -O2 -municode \
+        -o "$win32_probe" "$(dirname "${BASH_SOURCE[0]}")/../windows/win32_probe.c"
+}
