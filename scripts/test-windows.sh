@@ -4,9 +4,10 @@
 # display. The engine, surface and window suites run through CMake's
 # cross-compiling emulator, the window suites on Qt's windows platform; the
 # zip and the installer are made twice, in two folders, and must be the
-# same; the zip's program is started from its unpacked folder, and the
-# installer is run silently into a fresh Wine prefix, the program started from
-# its Start-menu entry and the uninstaller run silently
+# same; the zip's program is started from its unpacked folder, with a bad
+# option too, and the installer is run silently into a fresh Wine prefix, the
+# program started from its Start-menu entry and the uninstaller run by the
+# quiet command its uninstall key gives
 # (tests/windows/zip_test.sh, tests/windows/installer_test.sh).
 set -euo pipefail
 

@@ -58,10 +58,15 @@ start_wine_desktop() {
 # The X window of the top-level Windows window captioned exactly TITLE,
 # waited for up to SECONDS (20): printed, or status 1. Wine may replace the
 # X window of a window that has just appeared, so the window counts once the
-# same one is found twice, half a second apart.
+# same one is found twice, half a second apart. Given the process PID that
+# is to show the window, the wait ends as soon as that process has ended.
 wait_for_window() {
-    local title=$1 seconds=${2:-20} tries window seen=""
+    local title=$1 seconds=${2:-20} pid=${3:-} tries window seen=""
     for ((tries = 0; tries < seconds * 2; ++tries)); do
+        if [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before a window captioned \"$title\" appeared" >&2
+            return 1
+        fi
         window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
         if [[ -n "$window" && "$window" == "$seen" ]]; then
             echo "$window"
@@ -100,16 +105,36 @@ press_draw() {
     xdotool key space
 }
 
+# Waits up to SECONDS for COMMAND to succeed, trying it again every fifth of
+# a second: status 1 when it never did. The caller says what was awaited.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
 # Whether the main window shows exactly the start-up line in its drawing
-# area, read off the screen once the drawing has had time to show.
+# area, read off the screen: the drawing may take a while to show, so the
+# screen is read again until it does, for up to 30 s, and then what it
+# showed last is said.
 shows_default_line() {
-    local here window
+    local here window said="" deadline=$((SECONDS + 30))
     here=$(dirname "${BASH_SOURCE[0]}")
-    sleep 1
-    window=$(wait_for_window Pixmora)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xwd -root -silent | xwdtopnm 2>/dev/null |
-        /usr/bin/python3 "$here/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"
+    while ((SECONDS < deadline)); do
+        window=$(wait_for_window Pixmora) || return 1
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        if said=$(xwd -root -silent | xwdtopnm 2>/dev/null |
+            /usr/bin/python3 "$here/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"); then
+            echo "$said"
+            return 0
+        fi
+        sleep 0.5
+    done
+    echo "the start-up line did not show within 30 s: $said" >&2
+    return 1
 }
 
 # Waits up to SECONDS (20) for the process PID, a child of the caller, to
@@ -126,13 +151,33 @@ wait_for_end() {
     return 124
 }
 
+# Whether a pop-up of the program's, a menu say, shows: Wine gives it an X
+# window of its own that the window manager leaves unframed.
+shows_popup() {
+    local window
+    for window in $(xdotool search --onlyvisible --class '^pixmora\.exe$' 2>/dev/null); do
+        if xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Ends the program of the main window as a user does, by Frame ▸ Exit from
 # the keyboard, and waits for its process PID to end: its status.
 exit_by_menu() {
     local pid=$1
     focus_window Pixmora >/dev/null
     xdotool key alt+f
-    sleep 0.5
+    wait_until 20 shows_popup || fail "Alt+F opened no menu within 20 s"
     xdotool key x
     wait_for_end "$pid"
+}
+
+# Builds tests/windows/win32_probe.c, what the checks ask of Windows itself,
+# into the check's folder, and sets win32_probe to the program's path.
+build_win32_probe() {
+    win32_probe="$wine_desktop_work/win32_probe.exe"
+    x86_64-w64-mingw32-gcc-posix -std=c11 -Wall -Wextra -Werror -O2 -municode \
+        -o "$win32_probe" "$(dirname "${BASH_SOURCE[0]}")/../windows/win32_probe.c"
 }

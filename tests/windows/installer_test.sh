@@ -4,8 +4,9 @@
 # Program Files, the Start menu holds its entry and the list of installed
 # programs its name, version, publisher and icon; started from where the
 # Start-menu entry points, it shows a window captioned "Pixmora" and Draw
-# draws exactly the start-up line. Uninstalled silently, nothing of Pixmora
-# is left in Program Files, the Start menu or the list.
+# draws exactly the start-up line. Uninstalled silently, as a deployment tool
+# does, by the command the list gives as the quiet way to uninstall, nothing
+# of Pixmora is left in Program Files, the Start menu or the list.
 #   installer_test.sh SETUP   (pixmora-VERSION-windows-x86_64-setup.exe)
 set -euo pipefail
 
@@ -20,6 +21,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pixmora'
 
 trap stop_wine_desktop EXIT
 start_wine_desktop
+build_win32_probe
 drive_c="$WINEPREFIX/drive_c"
 program_files="$drive_c/Program Files"
 start_menus=("$drive_c/ProgramData/Microsoft/Windows/Start Menu" "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu")
@@ -48,16 +50,22 @@ shows_default_line
 exit_by_menu "$program" || fail "Frame > Exit ended the program with status $?"
 
 echo "-- uninstalled silently"
-# The uninstaller runs on from a copy of itself in the temporary folder, so
-# its first process ends at once: the folder's going marks the end.
-wine "$program_files/Pixmora/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
-for ((tries = 0; tries < 150; ++tries)); do
-    [[ -e "$program_files/Pixmora" ]] || break
-    sleep 0.2
-done
-left=$(find "$program_files" "${start_menus[@]}" -iname '*pixmora*' 2>/dev/null || true)
-[[ -z "$left" ]] || fail "left behind: $left"
-if wine reg query "$uninstall_key" >/dev/null 2>&1; then
-    fail "the list of installed programs still names Pixmora"
-fi
-echo "installer_test: installed, started from the Start menu, drew the start-up line, uninstalled without a trace"
+quiet=$(wine reg query "$uninstall_key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+    sed -n 's/^    QuietUninstallString    REG_SZ    //p' || true)
+[[ -n "$quiet" ]] || fail "the list of installed programs gives no QuietUninstallString:" \
+    "a deployment tool cannot remove Pixmora silently"
+# Run as Windows runs a command line: the uninstaller runs on from a copy of
+# itself in the temporary folder, so the command ends at once and what it
+# removes goes afterwards.
+wine "$win32_probe" run "$quiet" || fail "the quiet uninstall, $quiet, ended with status $?"
+of_pixmora() { find "$@" -iname '*pixmora*' 2>/dev/null || true; }
+none_of_pixmora() { [[ -z "$(of_pixmora "$@")" ]]; }
+unregistered() { ! wine reg query "$uninstall_key" >/dev/null 2>&1; }
+wait_until 30 none_of_pixmora "$program_files" ||
+    fail "30 s after the quiet uninstall, $quiet, Program Files still holds:"$'\n'"$(of_pixmora "$program_files")"
+wait_until 30 none_of_pixmora "${start_menus[@]}" ||
+    fail "30 s after the quiet uninstall, $quiet, the Start menu still holds:"$'\n'"$(of_pixmora "${start_menus[@]}")"
+wait_until 30 unregistered ||
+    fail "30 s after the quiet uninstall, $quiet, the list of installed programs still names Pixmora"
+echo "installer_test: installed, started from the Start menu, drew the start-up line, uninstalled" \
+    "quietly without a trace"

@@ -5,7 +5,10 @@
 # that folder, the program shows a window captioned "Pixmora"; Draw draws
 # exactly the start-up line, and Frame ▸ Exit ends it with status 0. Asked
 # for --version, it answers in a message box of its own, and ends with status
-# 0 once that is closed.
+# 0 once that is closed. Started with an option it does not take, as from a
+# mistyped shortcut, it has no console to complain on: it says what is wrong
+# in a message box captioned with its name, and ends with status 1, the
+# status of a usage error, once that is closed.
 #   zip_test.sh ZIP
 set -euo pipefail
 
@@ -17,6 +20,7 @@ zip=$(realpath "$1")
 name=$(basename "$zip" .zip)
 trap stop_wine_desktop EXIT
 start_wine_desktop
+build_win32_probe
 
 unpacked="$wine_desktop_work/unpacked"
 unzip -q "$zip" -d "$unpacked"
@@ -43,4 +47,27 @@ eval "$(xdotool getwindowgeometry --shell "$box")"
 ((WIDTH < 562)) || fail "--version opened a window as wide as the main window, not a message box"
 xdotool key Return
 wait_for_end "$program" || fail "--version ended with status $?"
-echo "zip_test: the zip's program runs, draws the start-up line and answers --version"
+
+echo "-- a bad option in a message box"
+(cd "$folder" && exec wine pixmora.exe --no-such-option) &
+program=$!
+if ! box=$(wait_for_window Pixmora 60 "$program"); then
+    wait_for_end "$program" 1 && status=0 || status=$?
+    ((status == 124)) && fail "--no-such-option showed no message box within 60 s"
+    fail "--no-such-option ended the program with status $status and no message box: a bad option" \
+        "from a shortcut goes unseen"
+fi
+eval "$(xdotool getwindowgeometry --shell "$box")"
+((WIDTH < 562)) || fail "--no-such-option opened a window as wide as the main window, not a message box"
+complaint=$'Pixmora: Unknown option \'no-such-option\'.\nRun \'pixmora --help\' for the options.'
+read_box() { said=$(wine "$win32_probe" dialog-text Pixmora 2>/dev/null); }
+wait_until 20 read_box || fail "the window captioned Pixmora for --no-such-option is no dialog box with text"
+[[ "$said" == "$complaint" ]] ||
+    fail "the message box for --no-such-option says \"$said\", not \"$complaint\""
+focus_window Pixmora >/dev/null
+xdotool key Return
+wait_for_end "$program" && status=0 || status=$?
+((status != 124)) || fail "the program did not end within 20 s of its usage-error box being closed"
+((status == 1)) || fail "--no-such-option ended the program with status $status, not 1, a usage error's"
+echo "zip_test: the zip's program runs, draws the start-up line, answers --version and complains" \
+    "of a bad option"
