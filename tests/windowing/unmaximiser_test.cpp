@@ -1,8 +1,14 @@
 // Unmaximiser alone, on a plain window of fixed size: a maximise request is
-// taken back, and the window's other states are left as they are.
+// taken back, and the window's other states are left as they are. Each case
+// waits for the window system's own report of the state asked for before it
+// looks at what the program made of it: offscreen and on Windows the window
+// system reports every state a program asks for, at a time of its own (under
+// Wine a maximise is reported only once the X display has answered).
 
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/maximise_request.h"
+#include "tests/support/posted_sentinel.h"
+#include "tests/support/window_state_reports.h"
 #include "tests/support/window_test_main.h"
 #include "windowing/unmaximiser.h"
 
@@ -49,28 +55,49 @@ void UnmaximiserTest::cleanup()
 void UnmaximiserTest::onlyTheMaximisedStateIsTakenBack_data()
 {
     QTest::addColumn<Qt::WindowStates>("asked");
+    // What the window system's report of the state asked for holds at least:
+    // Windows reports a window minimised from maximised as minimised alone.
+    QTest::addColumn<Qt::WindowStates>("reported");
     QTest::addColumn<Qt::WindowStates>("kept");
     QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized)
+                               << Qt::WindowStates(Qt::WindowMaximized)
                                << Qt::WindowStates(Qt::WindowNoState);
     // Minimised, to come back maximised: it stays minimised, to come back normal.
     QTest::newRow("minimised from maximised")
-        << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMinimized);
+        << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMinimized)
+        << Qt::WindowStates(Qt::WindowMinimized);
     QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized)
+                               << Qt::WindowStates(Qt::WindowMinimized)
                                << Qt::WindowStates(Qt::WindowMinimized);
-    QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState)
-                            << Qt::WindowStates(Qt::WindowNoState);
 }
 
 void UnmaximiserTest::onlyTheMaximisedStateIsTakenBack()
 {
     QFETCH(const Qt::WindowStates, asked);
+    QFETCH(const Qt::WindowStates, reported);
     QFETCH(const Qt::WindowStates, kept);
+    QWindow& handle = *window_->windowHandle();
+    const WindowStateReports reports(handle);
     window_->setWindowState(asked);
-    // The state is put back from the event loop, once the change has been
-    // delivered: whatever was going to happen has happened after one round.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCOMPARE(window_->windowState(), kept);
+    QVERIFY2(QTest::qWaitFor([&] { return reports.Reported(reported); }),
+             qPrintable(QStringLiteral("the window system never reported the window %1; its "
+                                       "reports: %2")
+                            .arg(StatesNamed(reported), reports.Described())));
+    if (kept == asked) {
+        // Whatever the program does about a state change it queues as the
+        // change is delivered: by the sentinel it has done it.
+        QVERIFY2(WaitForPostedSentinel(), "the sentinel posted after the report never came");
+        QCOMPARE(window_->windowState(), kept);
+        QCOMPARE(handle.windowStates(), kept);
+        return;
+    }
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return window_->windowState() == kept && handle.windowStates() == kept; }),
+        qPrintable(QStringLiteral("the window stays %1 (its platform window %2), not %3; "
+                                  "the window system's reports: %4")
+                       .arg(StatesNamed(window_->windowState()), StatesNamed(handle.windowStates()),
+                            StatesNamed(kept), reports.Described())));
 }
 
 void UnmaximiserTest::aMaximisedWindowKeepsItsSizeAndPlace()
