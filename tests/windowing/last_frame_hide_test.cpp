@@ -9,6 +9,7 @@
 // test command hands the suite its weston's process id in PIXMORA_WESTON_PID
 // (tests/support/headless_displays.sh); without it those cases are skipped.
 
+#include "tests/support/posted_sentinel.h"
 #include "tests/support/window_test_main.h"
 #include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
@@ -212,6 +213,21 @@ bool WaitForTheAnswers(QWindow& window)
     return QTest::qWaitFor([&] { return updates.granted() > 0; });
 }
 
+// Hides the window as the row says: by hide(), close() or setVisible(false).
+// Returns whether the window took it.
+bool HideBy(QWidget& window, const QString& how)
+{
+    if (how == QLatin1String("hide")) {
+        window.hide();
+        return true;
+    }
+    if (how == QLatin1String("close")) {
+        return window.close();
+    }
+    window.setVisible(false);
+    return true;
+}
+
 } // namespace
 
 class LastFrameHideTest : public QObject
@@ -229,6 +245,8 @@ private slots:
     void hideWhileOneWaitsIsLeftToIt();
     void settledWindowIsHiddenByEveryHide_data();
     void settledWindowIsHiddenByEveryHide();
+    void settledWindowWaitsForItsLastFrame_data();
+    void settledWindowWaitsForItsLastFrame();
     void settledDialogEndsItsModalLoop();
 };
 
@@ -270,9 +288,10 @@ void LastFrameHideTest::hideHasRunOnceWhenRunReturns()
     }
     QVERIFY(!window->isVisible());
     QVERIFY(window->windowHandle() == nullptr || !window->windowHandle()->isVisible());
-    // Deleted at once, as the program deletes a dialog once it has closed.
+    // Deleted at once, as the program deletes a dialog once it has closed;
+    // whatever that queued has been delivered by the sentinel.
     window.reset();
-    QCoreApplication::processEvents();
+    QVERIFY2(WaitForPostedSentinel(), "the sentinel posted after the window's deletion never came");
     QCOMPARE(hides, 1);
 }
 
@@ -314,11 +333,14 @@ void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
     if (painted) {
         window->repaint();
     }
+    // Installed before the wait's own filter, it sees only the updates that
+    // filter lets through: none before the hide.
+    const UpdateCount afterTheHide(*window->windowHandle());
     LastFrameHide lastFrame(*window, kPatientLimit);
     int hides = 0;
     bool hiddenWhileStopped = false;
     bool returned = false;
-    bool waitWentOn = false;
+    std::optional<bool> waitWentOn;
     const Ending ending = lastFrame.Run([&] {
         ++hides;
         hiddenWhileStopped = compositor && !compositor->Resumed();
@@ -328,13 +350,19 @@ void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
         QTimer::singleShot(0, window.get(), [&] { waitWentOn = !returned; });
     });
     returned = true;
-    QCoreApplication::processEvents();
+    QVERIFY2(QTest::qWaitFor([&] { return waitWentOn.has_value(); }),
+             "the call queued within the hide never came");
     QVERIFY2(!hiddenWhileStopped, "hidden while the compositor was stopped, its last frame "
                                   "unanswered");
-    QVERIFY2(!waitWentOn, "the wait went on after the hide at the answer");
+    QVERIFY2(!waitWentOn.value_or(true), "the wait went on after the hide at the answer");
     QCOMPARE(ending, Ending::kAtTheAnswer);
     QCOMPARE(hides, 1);
     QVERIFY(!window->isVisible());
+    // The update asked for at the answer, which returns only once Qt's
+    // Wayland thread has let go of the window, is granted after the hide.
+    QVERIFY2(QTest::qWaitFor([&] { return afterTheHide.granted() > 0; }),
+             "no update was asked for the window as it was hidden at the answer: Qt's Wayland "
+             "thread may still hold the window when it is deleted");
 }
 
 // With the compositor stopped the answer never comes: the window is hidden
@@ -417,18 +445,52 @@ void LastFrameHideTest::settledWindowIsHiddenByEveryHide()
     window->resize(200, 100);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    if (how == QLatin1String("hide")) {
-        window->hide();
-    } else if (how == QLatin1String("close")) {
-        QVERIFY(window->close());
-    } else {
-        window->setVisible(false);
-    }
+    QVERIFY(HideBy(*window, how));
     QVERIFY(!window->isVisible());
     QVERIFY(!window->windowHandle()->isVisible());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->hide();
+    QVERIFY(!window->isVisible());
+}
+
+void LastFrameHideTest::settledWindowWaitsForItsLastFrame_data()
+{
+    settledWindowIsHiddenByEveryHide_data();
+}
+
+// With the compositor stopped and a frame in flight, each hide of a settled
+// window waits: what the event loop runs meanwhile still finds the window
+// shown, and the hide ends at the limit, the compositor still stopped.
+void LastFrameHideTest::settledWindowWaitsForItsLastFrame()
+{
+    QFETCH(const QString, how);
+    if (!OnWayland()) {
+        QSKIP("off Wayland a hide waits for no frame");
+    }
+    const std::optional<qint64> compositorId = CompositorId();
+    if (!compositorId) {
+        QSKIP(kNoCompositorId);
+    }
+    auto window = std::make_unique<SettledWindow<QWidget>>();
+    window->resize(200, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(WaitForTheAnswers(*window->windowHandle()));
+    StoppedCompositor compositor(*compositorId);
+    QVERIFY(compositor.WaitUntilStopped());
+    window->repaint();
+    std::optional<bool> shownMeanwhile;
+    QTimer::singleShot(0, window.get(), [&] { shownMeanwhile = window->isVisible(); });
+    QVERIFY(HideBy(*window, how));
+    const bool endedWhileStopped = !compositor.Resumed();
+    compositor.Resume();
+    QVERIFY2(QTest::qWaitFor([&] { return shownMeanwhile.has_value(); }),
+             "the call queued before the hide never came");
+    QVERIFY2(shownMeanwhile.value_or(false),
+             "the window was hidden at once, its last frame unanswered");
+    QVERIFY2(endedWhileStopped,
+             "the hide had no limit: it ended only once the watchdog had resumed the compositor");
     QVERIFY(!window->isVisible());
 }
 
