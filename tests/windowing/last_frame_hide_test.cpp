@@ -18,10 +18,12 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QPoint>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -32,6 +34,14 @@
 #include <mutex>
 #include <sys/types.h>
 #include <thread>
+#endif
+
+#ifdef Q_OS_LINUX
+#include <QGenericPluginFactory>
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace pixmora {
@@ -193,6 +203,100 @@ private:
     int granted_ = 0;
 };
 
+// Counts the mouse presses delivered to a window, and lets them through.
+class PressCount : public QObject
+{
+public:
+    explicit PressCount(QWindow& window) { window.installEventFilter(this); }
+
+    int delivered() const { return delivered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            ++delivered_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int delivered_ = 0;
+};
+
+#ifdef Q_OS_LINUX
+// A mouse of the suite's own: Qt's evdev mouse plugin reading the input
+// events written into a pipe. Its clicks come to the program as a window
+// system's input does, queued with the display's events, where a loop that
+// excludes user input leaves them; a click sent through Qt Test would be
+// delivered at once.
+class PipeMouse
+{
+public:
+    PipeMouse()
+    {
+        std::array<int, 2> ends{-1, -1};
+        if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+            return;
+        }
+        read_ = ends[0];
+        write_ = ends[1];
+        // The plugin takes devices under /dev only, and opens one of its own
+        // on the pipe; each move is its own event, so that the first, to the
+        // screen's corner, ends there.
+        plugin_.reset(QGenericPluginFactory::create(
+            QStringLiteral("evdevmouse"), QStringLiteral("/dev/fd/%1:nocompress").arg(read_)));
+    }
+
+    PipeMouse(const PipeMouse&) = delete;
+    PipeMouse& operator=(const PipeMouse&) = delete;
+
+    ~PipeMouse()
+    {
+        plugin_.reset();
+        for (const int end : {read_, write_}) {
+            if (end >= 0) {
+                close(end);
+            }
+        }
+    }
+
+    bool Usable() const { return plugin_ != nullptr; }
+
+    // Moves to `point` on the screen, from its top left corner, and clicks.
+    bool ClickAt(QPoint point) const
+    {
+        constexpr int kPastAnyScreen = 100000;
+        return Send(EV_REL, REL_X, -kPastAnyScreen) && Send(EV_REL, REL_Y, -kPastAnyScreen) &&
+               Send(EV_SYN, SYN_REPORT, 0) && Send(EV_REL, REL_X, point.x()) &&
+               Send(EV_REL, REL_Y, point.y()) && Send(EV_SYN, SYN_REPORT, 0) &&
+               Send(EV_KEY, BTN_LEFT, 1) && Send(EV_SYN, SYN_REPORT, 0) &&
+               Send(EV_KEY, BTN_LEFT, 0) && Send(EV_SYN, SYN_REPORT, 0);
+    }
+
+    // Whether the plugin has read all that was sent: it has then queued it.
+    bool AllRead() const
+    {
+        int unread = 0;
+        return ioctl(write_, FIONREAD, &unread) == 0 && unread == 0;
+    }
+
+private:
+    bool Send(int type, int code, int value) const
+    {
+        input_event event{};
+        event.type = static_cast<decltype(event.type)>(type);
+        event.code = static_cast<decltype(event.code)>(code);
+        event.value = value;
+        return write(write_, &event, sizeof event) == static_cast<ssize_t>(sizeof event);
+    }
+
+    int read_ = -1;
+    int write_ = -1;
+    std::unique_ptr<QObject> plugin_;
+};
+#endif
+
 std::unique_ptr<QWidget> ShownWindow()
 {
     auto window = std::make_unique<QWidget>();
@@ -243,6 +347,7 @@ private slots:
     void hidesAtTheAnswerToTheLastFrame();
     void hidesAtTheLimitWithoutAnAnswer();
     void hideWhileOneWaitsIsLeftToIt();
+    void clicksWaitWhileTheHideWaits();
     void settledWindowIsHiddenByEveryHide_data();
     void settledWindowIsHiddenByEveryHide();
     void settledWindowWaitsForItsLastFrame_data();
@@ -428,6 +533,63 @@ void LastFrameHideTest::hideWhileOneWaitsIsLeftToIt()
     QCOMPARE(outer, Ending::kAtTheAnswer);
     QCOMPARE(hides, 1);
     QVERIFY(!window->isVisible());
+}
+
+// The user's input waits while a hide waits: a click on the window, queued
+// while the compositor is stopped and the hide waits for its answer, is not
+// delivered to the window before it is hidden. The compositor resumes once
+// the click is queued, and the hide runs at the answer.
+void LastFrameHideTest::clicksWaitWhileTheHideWaits()
+{
+    if (!OnWayland()) {
+        QSKIP("off Wayland a hide waits for no frame");
+    }
+    const std::optional<qint64> compositorId = CompositorId();
+    if (!compositorId) {
+        QSKIP(kNoCompositorId);
+    }
+#ifndef Q_OS_LINUX
+    QSKIP("the suite's mouse is Qt's evdev plugin reading a pipe: Linux only");
+#else
+    const PipeMouse mouse;
+    QVERIFY2(mouse.Usable(), "Qt's evdev mouse plugin did not load");
+    const auto window = ShownWindow();
+    QVERIFY(window != nullptr);
+    QWindow& handle = *window->windowHandle();
+    const PressCount presses(handle);
+    const QPoint middle = handle.geometry().center();
+    QVERIFY(mouse.ClickAt(middle));
+    QVERIFY2(QTest::qWaitFor([&] { return presses.delivered() == 1; }),
+             "the suite's mouse never clicked the window");
+    QVERIFY(WaitForTheAnswers(handle));
+    StoppedCompositor compositor(*compositorId);
+    QVERIFY(compositor.WaitUntilStopped());
+    window->repaint();
+    bool clicked = false;
+    QTimer read;
+    read.setInterval(1ms);
+    QObject::connect(&read, &QTimer::timeout, &read, [&] {
+        if (mouse.AllRead()) {
+            read.stop();
+            compositor.Resume();
+        }
+    });
+    QTimer::singleShot(0, window.get(), [&] {
+        clicked = mouse.ClickAt(middle);
+        read.start();
+    });
+    LastFrameHide lastFrame(*window, kPatientLimit);
+    int deliveredAtTheHide = -1;
+    const Ending ending = lastFrame.Run([&] {
+        deliveredAtTheHide = presses.delivered();
+        window->hide();
+    });
+    QVERIFY(clicked);
+    QVERIFY2(!compositor.ResumedByWatchdog(), "the suite's mouse never read its click");
+    QCOMPARE(ending, Ending::kAtTheAnswer);
+    QVERIFY2(deliveredAtTheHide == 1,
+             "a click queued during the wait was delivered to the window being hidden");
+#endif
 }
 
 void LastFrameHideTest::settledWindowIsHiddenByEveryHide_data()
