@@ -6,6 +6,7 @@
 // runs this suite on weston and Xvfb too).
 
 #include "tests/support/hide_and_delete.h"
+#include "tests/support/posted_sentinel.h"
 #include "tests/support/window_test_main.h"
 #include "windowing/modal_recall.h"
 #include "windowing/settled_window.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -25,12 +27,6 @@
 namespace pixmora {
 
 namespace {
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-// Long enough for a recall to have shown the modal window afresh once more,
-// had it taken an activation for the user's.
-constexpr int kPastTheSettleMs = static_cast<int>(3 * ModalRecall::kRemapSettle.count());
-#endif
 
 // Counts the times the windows it is installed on are shown.
 class ShowCounter : public QObject
@@ -68,6 +64,43 @@ private:
     std::function<void()> fired_;
 };
 
+// Tells, for a window, in the update of which window it was hidden, if in
+// any: the update last delivered, to any window, before it was hidden.
+class HiddenInUpdate : public QObject
+{
+public:
+    explicit HiddenInUpdate(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+
+    // From now on: the window's next hide, and the updates before it.
+    void Watch()
+    {
+        lastUpdated_ = nullptr;
+        hiddenIn_ = nullptr;
+        hidden_ = false;
+    }
+
+    bool hidden() const { return hidden_; }
+    QObject* hiddenIn() const { return hiddenIn_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            lastUpdated_ = watched;
+        } else if (watched == &window_ && event->type() == QEvent::Hide && !hidden_) {
+            hidden_ = true;
+            hiddenIn_ = lastUpdated_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QPointer<QObject> lastUpdated_;
+    QPointer<QObject> hiddenIn_;
+    bool hidden_ = false;
+};
+
 } // namespace
 
 class ModalRecallTest : public QObject
@@ -80,12 +113,23 @@ private slots:
 
     void anActivationWhileTheModalWindowIsShownAfreshIsItsOwn();
     void anActivationTheModalWindowTakesBackAtOnceShowsNothingAfresh();
+    void aModalWindowShownAfreshIsHiddenAtItsOwnLastFrame();
 
 private:
     // The desktop's activation of a window, as Qt reports it.
     static void Activate(QWidget& window)
     {
         emit qGuiApp->focusWindowChanged(window.windowHandle());
+    }
+
+    // Waits until the recall has nothing left to do: what was queued so far
+    // has been delivered, and its wait for the blocked window's activation to
+    // settle, if one runs, has run out, with the showing afresh it brought.
+    bool RecallIsSettled() const
+    {
+        const auto* remapWait = blocked_->findChild<QTimer*>(QStringLiteral("remapWait"));
+        return remapWait != nullptr && WaitForPostedSentinel() &&
+               QTest::qWaitFor([remapWait] { return !remapWait->isActive(); });
     }
 
     std::unique_ptr<SettledWindow<QWidget>> blocked_;
@@ -155,7 +199,7 @@ void ModalRecallTest::anActivationWhileTheModalWindowIsShownAfreshIsItsOwn()
     remapWait->removeEventFilter(&watch);
     QVERIFY(whileShowing);
     QVERIFY(QTest::qWaitForWindowExposed(modal_.get()));
-    QTest::qWait(kPastTheSettleMs);
+    QVERIFY2(RecallIsSettled(), "the recall's wait for the activation to settle never ran out");
 
     QCOMPARE(shows_.count, 1);
     QVERIFY(modal_->isVisible());
@@ -176,15 +220,46 @@ void ModalRecallTest::anActivationTheModalWindowTakesBackAtOnceShowsNothingAfres
 #else
     Activate(*blocked_);
     Activate(*modal_);
-    QTest::qWait(kPastTheSettleMs);
+    QVERIFY2(RecallIsSettled(), "the recall's wait for the activation to settle never ran out");
     QCOMPARE(shows_.count, 0);
 
     Activate(*blocked_);
-    QVERIFY(QTest::qWaitFor([&] { return shows_.count > 0; }));
+    QVERIFY2(QTest::qWaitFor([&] { return shows_.count > 0; }),
+             "the modal window was never shown afresh");
     QVERIFY(QTest::qWaitForWindowExposed(modal_.get()));
-    QTest::qWait(kPastTheSettleMs);
+    QVERIFY2(RecallIsSettled(), "the recall's wait for the activation to settle never ran out");
     QCOMPARE(shows_.count, 1);
     QCOMPARE(QApplication::activeModalWidget(), modal_.get());
+#endif
+}
+
+// On Wayland the modal window shown afresh is hidden once the display has
+// answered its own last frame: within an update of its own window, not of the
+// window it blocks.
+void ModalRecallTest::aModalWindowShownAfreshIsHiddenAtItsOwnLastFrame()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("a modal window that Qt counts normal is shown afresh up to Qt 6.4 only");
+#else
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("only on Wayland does the showing afresh wait for the display");
+    }
+    auto* remapWait = blocked_->findChild<QTimer*>(QStringLiteral("remapWait"));
+    QVERIFY(remapWait != nullptr);
+    HiddenInUpdate hide(*modal_);
+    TimerWatch watch([&] { hide.Watch(); });
+    remapWait->installEventFilter(&watch);
+    Activate(*blocked_);
+    QVERIFY2(QTest::qWaitFor([&] { return shows_.count > 0; }),
+             "the modal window was never shown afresh");
+    remapWait->removeEventFilter(&watch);
+    QVERIFY2(hide.hidden(), "the modal window was shown afresh without a hide");
+    QVERIFY2(hide.hiddenIn() != blocked_->windowHandle(),
+             "the modal window was hidden at the last frame of the window it blocks, not its "
+             "own");
+    QVERIFY2(hide.hiddenIn() == modal_->windowHandle(),
+             "the modal window was hidden outside an update of its own: its wait ended at the "
+             "limit, or waited for no frame");
 #endif
 }
 
