@@ -1,13 +1,15 @@
 // LastFrameHide and SettledWindow alone, on plain windows. Off Wayland a hide
 // is immediate; on Wayland it waits for the display's answer to the window's
-// last frame (the test command runs this suite on weston too). Either way the hide has run, once,
-// when Run returns, and the window can be deleted at once.
+// last frame (the test command runs this suite on weston too). Either way the
+// hide has run, once, when Run returns, and the window can be deleted at once.
 //
 // On weston the suite also stops the compositor (SIGSTOP) for a moment, so
 // that a frame is surely unanswered: the hide must then wait for the answer
 // that comes once weston is resumed, and without one end at the limit. The
 // test command hands the suite its weston's process id in PIXMORA_WESTON_PID
 // (tests/support/headless_displays.sh); without it those cases are skipped.
+// There a click comes too, as a window system's input does, through Qt's evdev
+// mouse plugin reading a pipe of the suite's own (PipeMouse).
 
 #include "tests/support/posted_sentinel.h"
 #include "tests/support/window_test_main.h"
