@@ -3,7 +3,9 @@
 // waits for the window system's own report of the state asked for before it
 // looks at what the program made of it: offscreen and on Windows the window
 // system reports every state a program asks for, at a time of its own (under
-// Wine a maximise is reported only once the X display has answered).
+// Wine it may come rounds of the event loop later). Elsewhere some are never
+// answered: an X display without a window manager answers none, openbox does
+// not maximise a window of fixed size, and Wayland has no minimised state.
 
 #include "tests/support/hide_and_delete.h"
 #include "tests/support/maximise_request.h"
