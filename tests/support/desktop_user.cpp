@@ -70,11 +70,20 @@ QString ShellKeys(const QList<uint>& keyvals)
 }
 
 // Script that moves the shell's pointer to x, y on the desktop, where both are
-// script giving numbers.
+// script giving numbers, and notes where it sent it (ShellPointerArrived).
 QString ShellPointerTo(const QString& x, const QString& y)
 {
     return QLatin1String(kDevices) +
-           QStringLiteral("pixmoraPointer.notify_absolute_motion(0, %1, %2); true").arg(x, y);
+           QStringLiteral("globalThis.pixmoraPointerTarget = [%1, %2];"
+                          "pixmoraPointer.notify_absolute_motion(0, ...pixmoraPointerTarget); true")
+               .arg(x, y);
+}
+
+// Script: whether the shell has taken in the last move of its pointer.
+QString ShellPointerArrived()
+{
+    return QStringLiteral("(([x, y], [toX, toY]) => Math.abs(x - toX) < 1 && Math.abs(y - toY) < 1)"
+                          "(global.get_pointer(), globalThis.pixmoraPointerTarget)");
 }
 
 QString ShellButton(bool pressed)
@@ -275,18 +284,22 @@ std::optional<QString> DesktopUser::WindowsSeen() const
                        ".join('; ')"));
 }
 
-// Each step is taken on its own, as a hand does: a window may start
-// something at the press (a move of the window, from its title bar) that the
-// release must find under way to end.
+// Each step is taken on its own, as a hand does: the press once the shell has
+// the pointer where it was moved to, the release a moment after the press.
 bool DesktopUser::ShellClick(const QString& x, const QString& y, const QWidget& window) const
 {
-    constexpr int kStepMs = 100;
     const bool moved =
         ShellDoes(QStringLiteral("const r = %1.get_frame_rect();").arg(ShellWindow(window)) +
-                  ShellPointerTo(x, y));
-    QTest::qWait(kStepMs);
+                  ShellPointerTo(x, y)) &&
+        QTest::qWaitFor([this] { return ShellDoes(ShellPointerArrived()); });
     const bool pressed = moved && ShellDoes(ShellButton(true));
-    QTest::qWait(kStepMs);
+    // A hand's pace, which the desktop needs and nothing here checks: what a
+    // window starts at a press (a move of it, from its title bar) the shell
+    // takes only while the button is down, and most presses start nothing, so
+    // there is no answer to wait for. Whatever the click does, the caller
+    // waits for.
+    constexpr int kPressMs = 100;
+    QTest::qWait(kPressMs);
     // Released even if the press failed, so that no button is left down.
     const bool released = ShellDoes(ShellButton(false));
     return pressed && released;
