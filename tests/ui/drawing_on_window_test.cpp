@@ -234,8 +234,9 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
     }
 
     // A repaint asked for twice, or late, is counted too.
-    QVERIFY2(WholeRepaintsCame(Area(), counter, repaints),
-             qPrintable(QStringLiteral("%1 of the action's %2 repaints came, and no later one")
+    const bool came = WholeRepaintsCame(Area(), counter, repaints);
+    QVERIFY2(came,
+             qPrintable(QStringLiteral("%1 of the action's %2 repaints came, or none after them")
                             .arg(counter.wholeCount)
                             .arg(repaints)));
     QCOMPARE(counter.wholeCount, repaints);
