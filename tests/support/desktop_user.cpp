@@ -141,26 +141,34 @@ bool DesktopUser::ClickToFocus(const QWidget& window) const
            Runs(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), WindowId(window)});
 }
 
+bool DesktopUser::Focused(const QWidget& window) const
+{
+    if (desktop_ == Desktop::kGnomeShell) {
+        return QTest::qWaitFor([&] {
+            return ShellDoes(
+                QStringLiteral("global.display.focus_window === %1").arg(ShellWindow(window)));
+        });
+    }
+    if (desktop_ == Desktop::kX11) {
+        return QTest::qWaitFor([&] {
+            return Output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) ==
+                   WindowId(window);
+        });
+    }
+    return false;
+}
+
 bool DesktopUser::PressMinimiseKey(const QWidget& window) const
 {
     constexpr uint kSuperL = 0xffeb;
     constexpr uint kH = 'h';
+    if (!Focused(window)) {
+        return false;
+    }
     if (desktop_ == Desktop::kGnomeShell) {
-        const bool focused = QTest::qWaitFor([&] {
-            return ShellDoes(
-                QStringLiteral("global.display.focus_window === %1").arg(ShellWindow(window)));
-        });
-        return focused && ShellDoes(ShellKeys({kSuperL, kH}));
+        return ShellDoes(ShellKeys({kSuperL, kH}));
     }
-    if (desktop_ == Desktop::kX11) {
-        const bool active = QTest::qWaitFor([&] {
-            return Output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) ==
-                   WindowId(window);
-        });
-        return active &&
-               Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
-    }
-    return false;
+    return Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
 }
 
 bool DesktopUser::MinimiseFromOutside(const QWidget& window) const
@@ -187,8 +195,11 @@ bool DesktopUser::ClickQtTitleBarMinimise(const QWidget& window) const
                       QStringLiteral("r.y + 15"), window);
 }
 
-bool DesktopUser::Type(const QString& text) const
+bool DesktopUser::Type(const QWidget& window, const QString& text) const
 {
+    if (!Focused(window)) {
+        return false;
+    }
     if (desktop_ == Desktop::kGnomeShell) {
         bool typed = true;
         // Printable ASCII characters are their own keyvals.
@@ -197,11 +208,8 @@ bool DesktopUser::Type(const QString& text) const
         }
         return typed;
     }
-    if (desktop_ == Desktop::kX11) {
-        return Runs(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                QStringLiteral("50"), text});
-    }
-    return false;
+    return Runs(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
 }
 
 namespace {

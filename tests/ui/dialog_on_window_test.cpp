@@ -197,7 +197,7 @@ void TypeInto(QLineEdit& box, const QString& text, const DesktopUser& desktop)
     }
     box.setFocus();
     box.selectAll();
-    QVERIFY(desktop.Type(text));
+    QVERIFY2(desktop.Type(*box.window(), text), "the desktop did not focus the box's window");
     QVERIFY(QTest::qWaitFor([&] { return box.text() == text; }));
 }
 
