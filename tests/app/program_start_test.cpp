@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -80,12 +81,16 @@ QImage Rendered(const QIcon& icon)
 }
 
 // Whether the application had its window icon when a window it watches was
-// first painted.
+// first painted, and once the events that paint left behind were handled: a
+// zero timer started at the paint fires after those that the program started
+// there (its own watch, installed later, sees the paint first).
 class IconAtFirstPaint : public QObject
 {
 public:
     bool painted = false;
     bool iconThen = false;
+    bool handledAfter = false;
+    bool iconAfter = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -93,6 +98,10 @@ protected:
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             iconThen = !QApplication::windowIcon().isNull();
+            QTimer::singleShot(0, this, [this] {
+                handledAfter = true;
+                iconAfter = !QApplication::windowIcon().isNull();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -202,11 +211,10 @@ void ProgramStartTest::iconFollowsTheFirstPaint()
 
     // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
     // inside the macro, which -Wconversion rejects.
-    QVERIFY(QTest::qWaitFor([&watch] { return watch.painted; }));
+    QVERIFY2(QTest::qWaitFor([&watch] { return watch.handledAfter; }),
+             "the window's first paint, and the events it left behind, did not come");
     QVERIFY(!watch.iconThen);
-    // Right after that paint: once the events it left behind are handled.
-    QCoreApplication::processEvents();
-    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY2(watch.iconAfter, "the icon did not come right after the first paint");
     QVERIFY(!Rendered(window_->windowIcon()).isNull());
 }
 

@@ -70,11 +70,20 @@ QString ShellKeys(const QList<uint>& keyvals)
 }
 
 // Script that moves the shell's pointer to x, y on the desktop, where both are
-// script giving numbers.
+// script giving numbers, and notes where it sent it (ShellPointerArrived).
 QString ShellPointerTo(const QString& x, const QString& y)
 {
     return QLatin1String(kDevices) +
-           QStringLiteral("pixmoraPointer.notify_absolute_motion(0, %1, %2); true").arg(x, y);
+           QStringLiteral("globalThis.pixmoraPointerTarget = [%1, %2];"
+                          "pixmoraPointer.notify_absolute_motion(0, ...pixmoraPointerTarget); true")
+               .arg(x, y);
+}
+
+// Script: whether the shell has taken in the last move of its pointer.
+QString ShellPointerArrived()
+{
+    return QStringLiteral("(([x, y], [toX, toY]) => Math.abs(x - toX) < 1 && Math.abs(y - toY) < 1)"
+                          "(global.get_pointer(), globalThis.pixmoraPointerTarget)");
 }
 
 QString ShellButton(bool pressed)
@@ -132,26 +141,34 @@ bool DesktopUser::ClickToFocus(const QWidget& window) const
            Runs(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), WindowId(window)});
 }
 
+bool DesktopUser::Focused(const QWidget& window) const
+{
+    if (desktop_ == Desktop::kGnomeShell) {
+        return QTest::qWaitFor([&] {
+            return ShellDoes(
+                QStringLiteral("global.display.focus_window === %1").arg(ShellWindow(window)));
+        });
+    }
+    if (desktop_ == Desktop::kX11) {
+        return QTest::qWaitFor([&] {
+            return Output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) ==
+                   WindowId(window);
+        });
+    }
+    return false;
+}
+
 bool DesktopUser::PressMinimiseKey(const QWidget& window) const
 {
     constexpr uint kSuperL = 0xffeb;
     constexpr uint kH = 'h';
+    if (!Focused(window)) {
+        return false;
+    }
     if (desktop_ == Desktop::kGnomeShell) {
-        const bool focused = QTest::qWaitFor([&] {
-            return ShellDoes(
-                QStringLiteral("global.display.focus_window === %1").arg(ShellWindow(window)));
-        });
-        return focused && ShellDoes(ShellKeys({kSuperL, kH}));
+        return ShellDoes(ShellKeys({kSuperL, kH}));
     }
-    if (desktop_ == Desktop::kX11) {
-        const bool active = QTest::qWaitFor([&] {
-            return Output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) ==
-                   WindowId(window);
-        });
-        return active &&
-               Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
-    }
-    return false;
+    return Runs(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+h")});
 }
 
 bool DesktopUser::MinimiseFromOutside(const QWidget& window) const
@@ -178,8 +195,11 @@ bool DesktopUser::ClickQtTitleBarMinimise(const QWidget& window) const
                       QStringLiteral("r.y + 15"), window);
 }
 
-bool DesktopUser::Type(const QString& text) const
+bool DesktopUser::Type(const QWidget& window, const QString& text) const
 {
+    if (!Focused(window)) {
+        return false;
+    }
     if (desktop_ == Desktop::kGnomeShell) {
         bool typed = true;
         // Printable ASCII characters are their own keyvals.
@@ -188,11 +208,8 @@ bool DesktopUser::Type(const QString& text) const
         }
         return typed;
     }
-    if (desktop_ == Desktop::kX11) {
-        return Runs(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                QStringLiteral("50"), text});
-    }
-    return false;
+    return Runs(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
 }
 
 namespace {
@@ -275,18 +292,22 @@ std::optional<QString> DesktopUser::WindowsSeen() const
                        ".join('; ')"));
 }
 
-// Each step is taken on its own, as a hand does: a window may start
-// something at the press (a move of the window, from its title bar) that the
-// release must find under way to end.
+// Each step is taken on its own, as a hand does: the press once the shell has
+// the pointer where it was moved to, the release a moment after the press.
 bool DesktopUser::ShellClick(const QString& x, const QString& y, const QWidget& window) const
 {
-    constexpr int kStepMs = 100;
     const bool moved =
         ShellDoes(QStringLiteral("const r = %1.get_frame_rect();").arg(ShellWindow(window)) +
-                  ShellPointerTo(x, y));
-    QTest::qWait(kStepMs);
+                  ShellPointerTo(x, y)) &&
+        QTest::qWaitFor([this] { return ShellDoes(ShellPointerArrived()); });
     const bool pressed = moved && ShellDoes(ShellButton(true));
-    QTest::qWait(kStepMs);
+    // A hand's pace, which the desktop needs and nothing here checks: what a
+    // window starts at a press (a move of it, from its title bar) the shell
+    // takes only while the button is down, and most presses start nothing, so
+    // there is no answer to wait for. Whatever the click does, the caller
+    // waits for.
+    constexpr int kPressMs = 100;
+    QTest::qWait(kPressMs);
     // Released even if the press failed, so that no button is left down.
     const bool released = ShellDoes(ShellButton(false));
     return pressed && released;

@@ -48,8 +48,10 @@ public:
     // A click on the minimise button of the title bar that Qt draws itself on
     // Wayland (its plain decoration); GNOME Shell only.
     bool ClickQtTitleBarMinimise(const QWidget& window) const;
-    // Keys typed on the desktop's keyboard, to the active window.
-    bool Type(const QString& text) const;
+    // Keys typed on the desktop's keyboard, to `window` once the desktop has
+    // made it its focused one: a click on the window a modal one blocks
+    // focuses that window first, and the modal one only once Qt has asked.
+    bool Type(const QWidget& window, const QString& text) const;
 
     // On an X display without a window manager, what a compositing one
     // (Xfce's, GNOME's on Xorg) may do: minimise the window alone, leaving it
@@ -82,6 +84,9 @@ public:
     std::optional<QString> WindowsSeen() const;
 
 private:
+    // Waits until the desktop has made `window` its focused one; says whether
+    // it has.
+    bool Focused(const QWidget& window) const;
     // The shell's answer to script, in JSON, or nothing if it gave none.
     std::optional<QString> ShellEval(const QString& script) const;
     bool ShellDoes(const QString& script) const;

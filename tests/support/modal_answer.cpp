@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +31,13 @@ int AnswerModal(const std::function<void()>& user,
     });
     hook.start();
     user();
+    // A modal window that the user's act queued opens before a zero timer
+    // started now fires, and is answered and counted too.
+    bool caughtUp = false;
+    QTimer::singleShot(0, &hook, [&caughtUp] { caughtUp = true; });
+    if (!QTest::qWaitFor([&caughtUp] { return caughtUp; })) {
+        qFatal("the events queued by the user's act were not handled");
+    }
     hook.stop();
     return answered;
 }

@@ -31,4 +31,17 @@ protected:
     }
 };
 
+// Makes a round trip to the display where its platform has one (X11), so that
+// what the display has sent is taken in, then asks for a repaint of the
+// widget's top-left pixel and waits for its paint. Qt paints whatever was
+// asked of the widget before no later than that: before it, or with it, as
+// one paint of more than the pixel (a whole one, where the whole widget was
+// asked). Says whether the paint came.
+[[nodiscard]] bool PaintedAfterAllAsked(QWidget& widget);
+
+// Waits until `counter` has counted `repaints` whole repaints of `widget`, and
+// then for whatever was asked of it meanwhile (PaintedAfterAllAsked): a count
+// taken then holds every repaint asked for so far. Says whether both came.
+[[nodiscard]] bool WholeRepaintsCame(QWidget& widget, const PaintCounter& counter, int repaints);
+
 } // namespace pixmora

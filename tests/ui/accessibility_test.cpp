@@ -58,15 +58,16 @@ QStringList ColourTexts(QWidget& swatch)
             Accessible(swatch).text(QAccessible::Description)};
 }
 
-// Presses the control as a screen reader does and lets the click it queues run.
-void Press(QWidget& control)
+// Presses the control as a screen reader does, and waits until what the click
+// it queues does, `clicked`, holds; says whether it came.
+bool Press(QWidget& control, const std::function<bool()>& clicked)
 {
     QAccessibleActionInterface* actions = Accessible(control).actionInterface();
     if (actions == nullptr) {
         qFatal("%s has no actions", qPrintable(control.objectName()));
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::processEvents();
+    return QTest::qWaitFor(clicked);
 }
 
 // The controls a user reads or works: everything but the lines, the panels
@@ -293,11 +294,13 @@ void AccessibilityTest::swatchesTellTheirColourAndPressLikeAClick()
     QVERIFY(Accessible(picBG).actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
+    const auto choosersOpened = [this](std::size_t count) {
+        return [this, count] { return chooser_->OpenedOn().size() == count; };
+    };
     chooser_->Answer(RGB(10, 20, 30));
-    Press(picBG);
+    QVERIFY2(Press(picBG, choosersOpened(1)), "a press on BG Color opened no chooser");
     chooser_->Answer(RGB(200, 0, 100));
-    Press(picFG);
-    QCOMPARE(chooser_->OpenedOn().size(), std::size_t{2});
+    QVERIFY2(Press(picFG, choosersOpened(2)), "a press on FG Color opened no chooser");
     QCOMPARE(ColourTexts(picBG), QStringList(2, QStringLiteral("red 10, green 20, blue 30")));
     QCOMPARE(ColourTexts(picFG), QStringList(2, QStringLiteral("red 200, green 0, blue 100")));
     QCOMPARE(Find<PicArea>(*window_, "picArea").Raster().Pixel(0, 0), RGB(10, 20, 30));
@@ -319,14 +322,16 @@ void AccessibilityTest::settingsLabelsPressLikeAClick()
     auto& control = Find<QWidget>(*window_, label);
     QCOMPARE(Accessible(control).role(), QAccessible::Button);
     QStringList opened;
+    bool pressed = false;
     const int openings =
-        AnswerModal([&] { Press(control); },
+        AnswerModal([&] { pressed = Press(control, [&] { return !opened.isEmpty(); }); },
                     [&](QWidget& dialog) {
                         opened << dialog.objectName();
                         auto& txtX0 = Find<QLineEdit>(dialog, "txtX0");
                         Retype(txtX0, QStringLiteral("12.5"));
                         QTest::mouseClick(&Find<QWidget>(dialog, "cmdDone"), Qt::LeftButton);
                     });
+    QVERIFY2(pressed, "the press opened no dialog");
     QCOMPARE(openings, 1);
     QCOMPARE(opened, QStringList{"frmInput"});
     QCOMPARE(NameOf(Find<QWidget>(*window_, "lblStart")), QStringLiteral("(12.5,0)"));

@@ -2,6 +2,7 @@
 #include "surface/qt/pic_area.h"
 #include "tests/support/desktop_user.h"
 #include "tests/support/find_control.h"
+#include "tests/support/maximise_request.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/retype.h"
 #include "tests/support/scripted_color_chooser.h"
@@ -196,7 +197,7 @@ void TypeInto(QLineEdit& box, const QString& text, const DesktopUser& desktop)
     }
     box.setFocus();
     box.selectAll();
-    QVERIFY(desktop.Type(text));
+    QVERIFY2(desktop.Type(*box.window(), text), "the desktop did not focus the box's window");
     QVERIFY(QTest::qWaitFor([&] { return box.text() == text; }));
 }
 
@@ -382,12 +383,7 @@ void DialogOnWindowTest::dialogAskedToMaximiseKeepsItsSizeAndPlace()
         AnswerModal([&] { QTest::mouseClick(&Find<QWidget>(window, "lblStart"), Qt::LeftButton); },
                     [&](QWidget& dialog) {
                         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-                        const QRect before = dialog.geometry();
-                        dialog.setWindowState(Qt::WindowMaximized);
-                        QVERIFY(QTest::qWaitFor([&] { return !dialog.isMaximized(); }));
-                        QVERIFY(QTest::qWaitFor([&] { return dialog.geometry() == before; }));
-                        QCOMPARE(dialog.geometry(), before);
-                        QCOMPARE(dialog.windowHandle()->windowStates(), Qt::WindowNoState);
+                        QCOMPARE(AskToMaximise(dialog), QString());
                         asked = true;
                         dialog.close();
                     });

@@ -216,7 +216,7 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
     if (action == QLatin1String("draw widest")) {
         SetLine({-32768.0, 0.0, 32767.0, 32767, 15, "A1", "P1"});
     }
-    QCoreApplication::processEvents();
+    QVERIFY2(PaintedAfterAllAsked(Area()), "the area's paints since it was shown did not end");
     PaintCounter counter;
     Area().installEventFilter(&counter);
 
@@ -233,14 +233,12 @@ void DrawingOnWindowTest::repaintsTheAreaOncePerChangeOfItsPixels()
         QTest::mouseClick(&Find<ColorSwatch>(*window_, swatch), Qt::LeftButton);
     }
 
-    if (repaints > 0) {
-        // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-        // inside the macro, which -Wconversion reports here.
-        QVERIFY(QTest::qWaitFor([&] { return counter.wholeCount == repaints; }));
-        QCOMPARE(counter.wholeCount, repaints);
-    }
-    // Time for a repaint asked for twice, or late, to come.
-    QTest::qWait(50);
+    // A repaint asked for twice, or late, is counted too.
+    const bool came = WholeRepaintsCame(Area(), counter, repaints);
+    QVERIFY2(came,
+             qPrintable(QStringLiteral("%1 of the action's %2 repaints came, or none after them")
+                            .arg(counter.wholeCount)
+                            .arg(repaints)));
     QCOMPARE(counter.wholeCount, repaints);
 }
 

@@ -404,16 +404,13 @@ void FrmLineDrawTest::drawButtonAndDrawLineGiveTheSamePixelsAndLinesAccumulate()
 void FrmLineDrawTest::oneDrawRepaintsTheAreaOnce()
 {
     auto* picArea = Find<PicArea>("picArea");
-    QCoreApplication::processEvents();
+    QVERIFY2(PaintedAfterAllAsked(*picArea), "the area's paints since it was shown did not end");
     PaintCounter counter;
     picArea->installEventFilter(&counter);
     modGlobals::drawingState.LineWidth = 15;
     QTest::mouseClick(Find<QPushButton>("cmdDrawLine"), Qt::LeftButton);
-    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-    // inside the macro, which -Wconversion reports here.
-    QVERIFY(QTest::qWaitFor([&] { return counter.count > 0; }));
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.count, 1);
+    QVERIFY2(WholeRepaintsCame(*picArea, counter, 1), "the draw's repaint did not come");
+    QCOMPARE(counter.wholeCount, 1);
     // And the screen shows what was drawn.
     QCOMPARE(GrabClient().pixelColor(16 + 50, 24 + 250), QColor(Qt::black));
 }

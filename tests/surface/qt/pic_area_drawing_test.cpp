@@ -106,27 +106,27 @@ void PicAreaDrawingTest::eachDrawAsksForOneRepaint()
     PicArea picArea;
     picArea.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picArea));
+    QVERIFY2(PaintedAfterAllAsked(picArea), "the area's paints since it was shown did not end");
     PaintCounter counter;
     picArea.installEventFilter(&counter);
 
     SetFreshLine({0.0, 0.0, 399.0, 299, 15, "A3", "P2"});
     Draw(picArea, kRed);
-    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-    // inside the macro, which -Wconversion reports here.
-    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 1; }));
-    QCOMPARE(counter.count, 1);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 1), "the first draw's repaint did not come");
+    QCOMPARE(counter.wholeCount, 1);
     QCOMPARE(picArea.Raster().Pixel(200, 150), kRed);
 
     SetFreshLine({0.0, 299.0, 399.0, 0, 1, "A1", "P1"});
     Draw(picArea, kBlack);
-    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 2; }));
-    QCOMPARE(counter.count, 2);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 2), "the second draw's repaint did not come");
+    QCOMPARE(counter.wholeCount, 2);
     QCOMPARE(picArea.Raster().Pixel(0, 1), kBlack);
 
     SetFreshLine({0.0, 0.0, 399.0, 299, -1, "A3", "P1"});
     Draw(picArea, kBlack);
-    QTest::qWait(100);
-    QCOMPARE(counter.count, 2);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 2),
+             "a repaint asked after the third draw never came");
+    QCOMPARE(counter.wholeCount, 2);
 }
 
 // The area is a Surface like any other, called for every pixel; the raster

@@ -94,28 +94,28 @@ void PicAreaTest::changesAfterARepaintAskForAnother()
     picArea.show();
     const auto hideAtEnd = qScopeGuard([&] { picArea.hide(); });
     QVERIFY(QTest::qWaitForWindowExposed(&picArea));
+    QVERIFY2(PaintedAfterAllAsked(picArea), "the area's paints since it was shown did not end");
     PaintCounter counter;
     picArea.installEventFilter(&counter);
 
     picArea.PSet(1.0f, 1.0f, kRed);
     picArea.PSet(2.0f, 2.0f, kRed);
-    // qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int
-    // inside the macro, which -Wconversion reports here.
-    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 1; }));
-    QCOMPARE(counter.count, 1);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 1), "the two pixels' repaint did not come");
+    QCOMPARE(counter.wholeCount, 1);
     picArea.Cls();
-    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 2; }));
-    QCOMPARE(counter.count, 2);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 2), "the clearing's repaint did not come");
+    QCOMPARE(counter.wholeCount, 2);
 
     picArea.hide();
     picArea.PSet(3.0f, 3.0f, kRed);
     picArea.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picArea));
-    QVERIFY(QTest::qWaitFor([&] { return counter.count >= 3; }));
-    const int shown = counter.count;
+    QVERIFY2(WholeRepaintsCame(picArea, counter, 3), "the area shown again was not repainted");
+    const int shown = counter.wholeCount;
     picArea.SetBackColor(kRed);
-    QVERIFY(QTest::qWaitFor([&] { return counter.count > shown; }));
-    QCOMPARE(counter.count, shown + 1);
+    QVERIFY2(WholeRepaintsCame(picArea, counter, shown + 1),
+             "the new background's repaint did not come");
+    QCOMPARE(counter.wholeCount, shown + 1);
 }
 
 using Change = std::function<void(PicArea&)>;
