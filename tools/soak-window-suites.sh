@@ -34,7 +34,9 @@
 # where the test command runs only the desktop functions of its desktop suite;
 # on Wine they are the Windows build's suites, started as its ctest starts
 # them (scripts/windows/wine-run.sh). Each run is bounded by its test's
-# timeout.
+# timeout. Not every suite holds on every display: some are written for the
+# offscreen platform, where ctest runs them, and fail on a real display even
+# on an idle machine; --suites soaks those that a change touched.
 #
 # Without --build or --windows-build it builds what it runs: the test
 # command's Debug build in build/soak/debug, the Windows one in
@@ -95,6 +97,9 @@ read_options() {
     [[ "$cores" =~ ^[0-9]+,[0-9]+$ && ${cores%,*} != "${cores#*,}" ]] ||
         fail "--cores takes two cores, A,B, not \"$cores\""
     taskset -c "$cores" true 2>/dev/null || fail "cores $cores are not both this machine's"
+    if [[ $other_release == true && -n "$linux_build$windows_build" ]]; then
+        fail "--other-release builds in its root; --build and --windows-build name this machine's builds"
+    fi
     local display suite names
     for display in "${displays[@]}"; do
         [[ " ${all_displays[*]} " == *" $display "* ]] ||
@@ -307,7 +312,7 @@ stop_suite() {
 # Runs every suite of the build in DIR COUNT times on DISPLAY, skipping the
 # runs finished before. Fails at the first failed run unless told to go on.
 soak_display() {
-    local display=$1 dir=$2 suites=() run suite label log started
+    local display=$1 dir=$2 suites=() run suite label log started display_up=false
     while IFS= read -r suite; do
         chosen "${suite%%$'\t'*}" && suites+=("$suite")
     done < <(window_suites "$dir")
@@ -316,11 +321,14 @@ soak_display() {
         return 0
     fi
     echo "== ${#suites[@]} window suites on $display, $count runs each, on cores $cores beside two busy loops"
-    start_display "$display"
     for ((run = 1; run <= count; ++run)); do
         for suite in "${suites[@]}"; do
             label=${suite%%$'\t'*}
             finished "$display" "$label" "$run" && continue
+            if [[ $display_up == false ]]; then
+                start_display "$display"
+                display_up=true
+            fi
             log="$logs/$display-$label-$run.log"
             started=$SECONDS
             if run_suite "$display" "$suite" "$log"; then
