@@ -26,6 +26,7 @@
 #     --other-release      all of it on the other tested Debian release (Debian
 #                          13 on a Debian 12 machine), in a root of its own
 #                          kept in build/soak/ between soaks
+#     --help               these lines
 #
 # The suites are the programs that tests/**/CMakeLists.txt registers with
 # pixmora_window_test, each test of the build's ctest list that runs one:
@@ -42,8 +43,8 @@
 # command's Debug build in build/soak/debug, the Windows one in
 # build/soak/windows/tests (Qt for Windows from scripts/windows-qt.sh).
 # build/soak/state lists the runs finished (display, suite, run, result): a
-# soak started again skips them, so one stopped goes on where it stopped, and
-# a larger --count adds runs. A failed run stops the soak (unless
+# soak started again skips them, the failed ones too, so one stopped goes on
+# where it stopped, and a larger --count adds runs. A failed run stops the soak (unless
 # --keep-going); its whole output stays in build/soak/logs/, whose path is
 # printed. The soak ends with a table of the runs and failures of each suite
 # on each display, and fails if any run failed.
@@ -71,9 +72,10 @@ afresh=false
 keep_going=false
 other_release=false
 
+# The usage lines of the header, and the end with STATUS (2).
 usage() {
-    sed -n '8,28s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
-    exit 2
+    sed -n '8,29s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+    exit "${1:-2}"
 }
 
 read_options() {
@@ -89,6 +91,7 @@ read_options() {
             --afresh) afresh=true ;;
             --keep-going) keep_going=true ;;
             --other-release) other_release=true ;;
+            --help) usage 0 ;;
             *) usage ;;
         esac
         shift
