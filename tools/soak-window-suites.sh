@@ -251,10 +251,22 @@ record() {
     echo "$*" >>"$state"
 }
 
-# The runs and failures of each suite on each display, in the order first run.
+# The records of the runs of the suites and displays soaked, now or in an
+# earlier soak that this one went on from.
+soaked_runs() {
+    local display label run result
+    while read -r display label run result; do
+        if soaks_on "$display" && chosen "$label"; then
+            echo "$display $label $run $result"
+        fi
+    done <"$state"
+}
+
+# The runs and failures of each suite soaked on each display soaked, in the
+# order first run.
 print_summary() {
     echo "== The soak's runs"
-    awk '{
+    soaked_runs | awk '{
         key = $1 " " $2
         if (!(key in runs)) order[++keys] = key
         runs[key]++
@@ -266,17 +278,11 @@ print_summary() {
             split(order[i], part, " ")
             printf "%-12s %-28s %5d %9d\n", part[1], part[2], runs[order[i]], failures[order[i]]
         }
-    }' "$state"
+    }'
 }
 
-# Whether a run of a suite soaked, on a display soaked, failed, now or in an
-# earlier soak that this one went on from.
 any_failure() {
-    local display label run result
-    while read -r display label run result; do
-        [[ $result == fail ]] && soaks_on "$display" && chosen "$label" && return 0
-    done <"$state"
-    return 1
+    soaked_runs | awk '$4 == "fail" { failed = 1 } END { exit !failed }'
 }
 
 # ---- The soak ----------------------------------------------------------------
