@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that make the test command's builds (scripts/test.sh,
-# scripts/test-windows.sh): what every test build has in common.
+# scripts/test-windows.sh through scripts/windows/cross-build.sh, and the
+# window suites' soak, tools/soak-window-suites.sh): what every test build has
+# in common.
 # shellcheck disable=SC2034 # read by those scripts
 
 # Warnings fail the build.
@@ -9,3 +11,7 @@ test_build_settings=(-DPIXMORA_WARNINGS_AS_ERRORS=ON)
 # the sanitizers' reports name, for about a tenth less compiling than full
 # debug information (variables and types too).
 test_debug_info=-g1
+
+# The test command's Debug build, the first it tests: the benchmarks are built
+# there too, so that the compile commands clang-tidy reads cover their sources.
+test_debug_build=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" -DPIXMORA_BUILD_BENCHMARKS=ON)

@@ -17,18 +17,12 @@ build="${PIXMORA_BUILD_DIR:-"$root/build"}"
 . "$root/scripts/windows/cross-build.sh"
 # shellcheck source=tests/support/wine_desktop.sh
 . "$root/tests/support/wine_desktop.sh"
-# shellcheck source=scripts/test-builds.sh
-. "$root/scripts/test-builds.sh"
 
 bash "$root/scripts/install-deps.sh" windows
 qt=$(bash "$root/scripts/windows-qt.sh")
 
 tests="$build/windows/tests"
-mapfile -t folders < <(windows_library_folders "$qt")
-configure_for_windows "$tests" "$qt" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" \
-    "${test_build_settings[@]}" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
-cmake --build "$tests"
+build_windows_tests "$tests" "$qt"
 
 # The window suites mostly wait on Wine and the X server: the zip and the
 # installer are made meanwhile, twice, in two folders.

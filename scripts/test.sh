@@ -152,10 +152,7 @@ test_on_displays() {
 }
 
 echo "== Tests"
-# The benchmarks are built here too, so that the compile commands clang-tidy
-# reads below cover their sources.
-configure_and_test "$build/debug" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" \
-    -DPIXMORA_BUILD_BENCHMARKS=ON
+configure_and_test "$build/debug" "${test_debug_build[@]}"
 test_on_displays "$build/debug"
 
 echo "== clang-tidy"

@@ -1,6 +1,10 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts: configuring a build of Pixmora for Windows
-# against Qt for Windows (scripts/windows-qt.sh), and the folders of the DLLs
-# such a build loads.
+# against Qt for Windows (scripts/windows-qt.sh), the folders of the DLLs
+# such a build loads, and the build whose suites run under Wine.
+
+# shellcheck source=scripts/test-builds.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../test-builds.sh"
 
 # The folders of the DLLs that a program built against Qt for Windows in QT
 # loads, besides Windows' own: Qt's, and the MinGW run time's, one a line.
@@ -28,4 +32,19 @@ configure_for_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/toolchain.cmake" \
         -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
+}
+
+# Configures and builds in DIR the Windows build whose suites the test
+# command runs under Wine (scripts/test-windows.sh, and the window suites'
+# soak, tools/soak-window-suites.sh), against QT: a Debug build whose tests
+# ctest starts through scripts/windows/wine-run.sh, which finds the DLLs of
+# Qt and MinGW. The caller gives Wine its prefix and display.
+build_windows_tests() {
+    local dir=$1 qt=$2 root folders
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    mapfile -t folders < <(windows_library_folders "$qt")
+    configure_for_windows "$dir" "$qt" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" \
+        "${test_build_settings[@]}" \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
+    cmake --build "$dir"
 }
