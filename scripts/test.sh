@@ -19,6 +19,8 @@ build=${PIXMORA_BUILD_DIR:-"$root/build"}
 source "$root/tests/support/headless_displays.sh"
 # shellcheck source=scripts/test-builds.sh
 source "$root/scripts/test-builds.sh"
+# shellcheck source=tests/support/display_rounds.sh
+source "$root/tests/support/display_rounds.sh"
 
 release_checks_only=false
 case "${1:-}" in
@@ -94,20 +96,6 @@ echo "== Formatting"
 (cd "$root" && find "${source_folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror)
 
-# The main window and its dialog on the two kinds of display a desktop gives
-# the program: Wayland (the default session of Debian's desktop, where Qt
-# picks its Wayland plugin) and X11.
-display_suites=(tests/ui/frm_line_draw_test tests/ui/dialog_on_window_test tests/ui/drawing_on_window_test
-    tests/windowing/last_frame_hide_test tests/windowing/modal_recall_test
-    tests/surface/qt/pic_area_test)
-
-# The tests whose windows are minimised and brought back, which need a
-# desktop that does that as GNOME does and one that does it on X11: a suite
-# and the test functions of it that run there (the rest of it runs on the
-# displays above).
-desktop_suite=tests/ui/dialog_on_window_test
-desktop_functions=(minimisedDialogComesBackWhenTheWindowIsActivated)
-
 # Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
 # started once for all the display rounds and stopped however the run ends
 # (tests/support/headless_displays.sh). The desktop suites then run on a
@@ -127,12 +115,11 @@ test_on_displays() {
         echo "-- ${suite##*/} on X11"
         on_xvfb "$dir/$suite" -silent
     done
-    # The main window at the scales of the desktop entry's large-pixel actions.
-    for scale in 2 3; do
-        echo "-- scaled_window_test at scale $scale on Wayland"
-        QT_SCALE_FACTOR=$scale on_weston "$dir/tests/ui/scaled_window_test" -silent
-        echo "-- scaled_window_test at scale $scale on X11"
-        QT_SCALE_FACTOR=$scale on_xvfb "$dir/tests/ui/scaled_window_test" -silent
+    for scale in "${scaled_factors[@]}"; do
+        echo "-- ${scaled_suite##*/} at scale $scale on Wayland"
+        QT_SCALE_FACTOR=$scale on_weston "$dir/$scaled_suite" -silent
+        echo "-- ${scaled_suite##*/} at scale $scale on X11"
+        QT_SCALE_FACTOR=$scale on_xvfb "$dir/$scaled_suite" -silent
     done
     start_openbox
     echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on GNOME Shell"

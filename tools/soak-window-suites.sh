@@ -8,7 +8,10 @@
 #   tools/soak-window-suites.sh [OPTION...]
 #     --count N            runs of each suite on each display (10)
 #     --displays LIST      the displays, comma-separated, soaked one at a time
-#                          in the order given (weston,xvfb,gnome-shell,openbox,wine):
+#                          in the order given
+#                          (offscreen,weston,xvfb,gnome-shell,openbox,wine):
+#                            offscreen    Qt's offscreen platform, as ctest
+#                                         runs the suites
 #                            weston       a headless weston (Wayland)
 #                            xvfb         an Xvfb (X11), no window manager
 #                            gnome-shell  a headless GNOME Shell (Wayland)
@@ -17,6 +20,8 @@
 #                                         (tests/support/wine_desktop.sh)
 #     --suites LIST        only these suites, comma-separated: programs, or
 #                          labels such as scaled_window_test@3 (every one)
+#     --every-suite        every suite whole on every display, not only what
+#                          the test command runs there
 #     --cores A,B          the two cores of the suites and of the load (0,1)
 #     --build DIR          soak the Linux Debug build in DIR as it is
 #     --windows-build DIR  soak the Windows build in DIR as it is
@@ -31,13 +36,14 @@
 # The suites are the programs that tests/**/CMakeLists.txt registers with
 # pixmora_window_test, each test of the build's ctest list that runs one:
 # scaled_window_test thus twice, at the scale factors (2, 3) its tests set.
-# Every suite runs whole on every display, GNOME Shell and openbox included,
-# where the test command runs only the desktop functions of its desktop suite;
-# on Wine they are the Windows build's suites, started as its ctest starts
-# them (scripts/windows/wine-run.sh). Each run is bounded by its test's
-# timeout. Not every suite holds on every display: some are written for the
-# offscreen platform, where ctest runs them, and fail on a real display even
-# on an idle machine; --suites soaks those that a change touched.
+# On each display the soak runs what the test command runs there
+# (tests/support/display_rounds.sh): every suite offscreen and under Wine
+# (the Windows build's suites, started as its ctest starts them,
+# scripts/windows/wine-run.sh), the main-window suites on weston and Xvfb,
+# the desktop functions of the desktop suite on GNOME Shell and openbox.
+# --every-suite runs every suite whole on every display instead: not every
+# suite holds on every display, as some are written for the offscreen
+# platform alone. Each run is bounded by its test's timeout.
 #
 # Without --build or --windows-build it builds what it runs: the test
 # command's Debug build in build/soak/debug, the Windows one in
@@ -60,11 +66,14 @@ source "$root/scripts/test-builds.sh"
 source "$root/scripts/windows/cross-build.sh"
 # shellcheck source=scripts/debian-roots.sh
 source "$root/scripts/debian-roots.sh"
+# shellcheck source=tests/support/display_rounds.sh
+source "$root/tests/support/display_rounds.sh"
 
-all_displays=(weston xvfb gnome-shell openbox wine)
+all_displays=(offscreen weston xvfb gnome-shell openbox wine)
 count=10
 displays=("${all_displays[@]}")
 chosen_suites=()
+every_suite=false
 cores=0,1
 linux_build=""
 windows_build=""
@@ -74,7 +83,7 @@ other_release=false
 
 # The usage lines of the header, and the end with STATUS (2).
 usage() {
-    sed -n '8,29s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+    sed -n '8,34s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
     exit "${1:-2}"
 }
 
@@ -84,6 +93,7 @@ read_options() {
             --count) count=${2:?}; shift ;;
             --displays) IFS=, read -r -a displays <<<"${2:?}"; shift ;;
             --suites) IFS=, read -r -a chosen_suites <<<"${2:?}"; shift ;;
+            --every-suite) every_suite=true ;;
             --cores) cores=${2:?}; shift ;;
             --build) linux_build=$(realpath "${2:?}"); shift ;;
             --windows-build) windows_build=$(realpath "${2:?}"); shift ;;
@@ -127,7 +137,35 @@ soaks_on() {
 }
 
 soaks_linux() {
-    soaks_on weston || soaks_on xvfb || soaks_on gnome-shell || soaks_on openbox
+    soaks_on offscreen || soaks_on weston || soaks_on xvfb || soaks_on gnome-shell || soaks_on openbox
+}
+
+# Whether the test command runs the suite labelled LABEL on DISPLAY.
+test_command_runs() {
+    local display=$1 label=$2 suite
+    case "$display" in
+        offscreen | wine) return 0 ;;
+        weston | xvfb)
+            if [[ $label == *@* ]]; then
+                [[ ${label%@*} == "${scaled_suite##*/}" && " ${scaled_factors[*]} " == *" ${label#*@} "* ]]
+                return
+            fi
+            for suite in "${display_suites[@]}"; do
+                [[ ${suite##*/} == "$label" ]] && return 0
+            done
+            return 1
+            ;;
+        gnome-shell | openbox) [[ $label == "${desktop_suite##*/}" ]] ;;
+    esac
+}
+
+# The arguments the test command gives the suite on DISPLAY: on the desktops,
+# the desktop functions alone.
+suite_arguments() {
+    local display=$1
+    if [[ $every_suite == false && ($display == gnome-shell || $display == openbox) ]]; then
+        echo -silent "${desktop_functions[@]}"
+    fi
 }
 
 # ---- The builds --------------------------------------------------------------
@@ -208,6 +246,7 @@ stop_load() {
 
 start_display() {
     case "$1" in
+        offscreen) ;;
         weston) start_weston pixmora-soak ;;
         xvfb) start_xvfb ;;
         gnome-shell) start_gnome_shell pixmora-soak-gnome ;;
@@ -229,6 +268,7 @@ on_display() {
     local display=$1
     shift
     case "$display" in
+        offscreen) QT_QPA_PLATFORM=offscreen "$@" ;;
         weston) on_weston "$@" ;;
         xvfb) on_xvfb "$@" ;;
         gnome-shell) on_gnome_shell "$@" ;;
@@ -294,10 +334,11 @@ suite_pid=""
 # In the background, so that a stop of the soak is heard at once rather than
 # once the suite ends.
 run_suite() {
-    local display=$1 suite=$2 log=$3 fields scaled=() status=0
+    local display=$1 suite=$2 log=$3 fields scaled=() arguments status=0
     IFS=$'\t' read -r -a fields <<<"$suite"
     [[ ${fields[2]} != - ]] && scaled=(env "QT_SCALE_FACTOR=${fields[2]}")
-    on_display "$display" timeout "${fields[1]}" "${scaled[@]}" "${fields[@]:3}" >"$log" 2>&1 &
+    read -r -a arguments <<<"$(suite_arguments "$display")"
+    on_display "$display" timeout "${fields[1]}" "${scaled[@]}" "${fields[@]:3}" "${arguments[@]}" >"$log" 2>&1 &
     suite_pid=$!
     wait "$suite_pid" || status=$?
     suite_pid=""
@@ -323,7 +364,10 @@ stop_suite() {
 soak_display() {
     local display=$1 dir=$2 suites=() run suite label log started display_up=false
     while IFS= read -r suite; do
-        chosen "${suite%%$'\t'*}" && suites+=("$suite")
+        label=${suite%%$'\t'*}
+        chosen "$label" || continue
+        [[ $every_suite == true ]] || test_command_runs "$display" "$label" || continue
+        suites+=("$suite")
     done < <(window_suites "$dir")
     if ((${#suites[@]} == 0)); then
         echo "== No suite chosen on $display: the build in $dir has none of them"
@@ -487,6 +531,7 @@ soak_in_other_release() {
     mount_root "$dir"
     local inner=(--count "$count" --displays "$(IFS=,; echo "${displays[*]}")" --cores "$cores")
     ((${#chosen_suites[@]} > 0)) && inner+=(--suites "$(IFS=,; echo "${chosen_suites[*]}")")
+    [[ $every_suite == true ]] && inner+=(--every-suite)
     [[ $afresh == true ]] && inner+=(--afresh)
     [[ $keep_going == true ]] && inner+=(--keep-going)
     [[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]] && inner+=(--jobs "$CMAKE_BUILD_PARALLEL_LEVEL")
