@@ -1,5 +1,8 @@
 #include "tests/support/maximise_request.h"
 
+#include "tests/support/window_state_reports.h"
+
+#include <QGuiApplication>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
@@ -17,12 +20,35 @@ QString Described(const QRect& rect)
         .arg(rect.y());
 }
 
+// Offscreen and on Windows the window system answers a maximise request with
+// a report of its own; an X display answers only through a window manager,
+// and the suites' Xvfb has none. Weston answers too, but its answer is not
+// awaited: Qt 6.4's Wayland plugin acks weston's maximised configure and
+// commits the window at its fixed size, which weston rejects by disconnecting
+// the program. The program cannot stop that (Qt applies and acks the
+// configure in one call), so on Wayland the window is looked at before weston
+// has answered.
+bool MaximiseIsAwaited()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 QString AskToMaximise(QWidget& window)
 {
     const QRect before = window.geometry();
+    const WindowStateReports reports(*window.windowHandle());
     window.setWindowState(Qt::WindowMaximized);
+    // Until the window system has answered, the window has its size and place
+    // whatever the program does.
+    if (MaximiseIsAwaited() &&
+        !QTest::qWaitFor([&] { return reports.Reported(Qt::WindowMaximized); })) {
+        return QStringLiteral("the window system never reported the window maximised; its "
+                              "reports: %1")
+            .arg(reports.Described());
+    }
     if (!QTest::qWaitFor([&] { return !window.isMaximized(); })) {
         return QStringLiteral("the window stays maximised");
     }

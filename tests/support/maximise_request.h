@@ -7,8 +7,10 @@ class QWidget;
 namespace pixmora {
 
 // Asks `window` to maximise, as a title-bar double-click or the window manager
-// does, and waits for it to come back to its size and place, with no state
-// left on its platform window. Returns what went otherwise, or nothing.
+// does, waits for the window system to report it maximised where that is
+// awaited (not on X11 or Wayland), and then for the window to come back to its size and place,
+// with no state left on its platform window. Returns what went otherwise, or
+// nothing.
 QString AskToMaximise(QWidget& window);
 
 } // namespace pixmora
