@@ -47,11 +47,19 @@ void ModalRecall::FocusWindowChanged(QWindow* active)
     }
     // On X11 Qt hands the blocked window's activation on to the modal window
     // while that is mapped, though it may still be minimised as far as Qt knows.
-    const bool blockedActivated = active == blocked_.windowHandle();
+    const bool blockedActivated = BlockedActive(active);
     const bool minimisedModalActivated = active == modal->windowHandle() && modal->isMinimized();
     if (blockedActivated || minimisedModalActivated) {
         BringBack(*modal);
     }
+}
+
+// Qt's Wayland plugin keeps the desktop's latest word on which window is
+// active, even where it has dropped it on the way to Qt; past Qt's own active
+// window, isActiveWindow asks the plugin.
+bool ModalRecall::BlockedActive(const QWindow* active) const
+{
+    return active != nullptr && (active == blocked_.windowHandle() || blocked_.isActiveWindow());
 }
 
 void ModalRecall::BringBack(QWidget& modal)
@@ -86,7 +94,7 @@ void ModalRecall::RemapIfStillBlocked()
     QWidget* modal = remapped_;
     remapped_ = nullptr;
     if (modal != nullptr && modal == QApplication::activeModalWidget() && modal->isVisible() &&
-        active_ == blocked_.windowHandle()) {
+        BlockedActive(active_)) {
         Remap(*modal);
     }
 }

@@ -38,6 +38,19 @@ namespace pixmora {
 // goes, then activates the new one a moment after mapping it; showing it
 // afresh at each such hand-over would hide and show it again and again. It
 // is a child of the window it watches.
+//
+// The activation Qt loses. The symptom: now and then, on a busy machine, the
+// modal window minimised or left behind a click on the blocked window did not
+// come back: the desktop had activated the blocked window, and Qt still
+// counted the modal window active. Where: Qt's Wayland plugin, seen with Qt
+// 6.4 (Debian 12) on GNOME Shell, when the desktop moves the activation on
+// (a minimise, a click) while the plugin's word of the one before is still on
+// its way to Qt: the plugin compares the desktop's latest word with Qt's
+// active window, which does not have the earlier word yet, finds no change,
+// and drops it. Upstream: no report is known. When it can go: once the oldest
+// Qt the program builds with hands the desktop's last activation on to Qt.
+// How: a modal window Qt counts active while the desktop has the blocked
+// window active is brought back as for an activation of the blocked window.
 class ModalRecall : public QObject
 {
 public:
@@ -52,6 +65,9 @@ public:
 
 private:
     void FocusWindowChanged(QWindow* active);
+    // Whether the blocked window is active, Qt having activated `active`: as
+    // Qt has it, or as the desktop has it where Qt missed its word.
+    bool BlockedActive(const QWindow* active) const;
     void BringBack(QWidget& modal);
 
     QWidget& blocked_;
