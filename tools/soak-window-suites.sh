@@ -545,7 +545,11 @@ soak_in_other_release() {
     return "$status"
 }
 
+# A second stop while this runs (as a stop of the soak in a root reaches the
+# soak inside twice, from the terminal and from the soak outside) must not cut
+# it short and leave the busy loops running.
 clean_up() {
+    trap '' INT TERM
     stop_inner_soak
     stop_suite
     stop_load
