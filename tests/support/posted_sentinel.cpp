@@ -12,8 +12,8 @@ bool WaitForPostedSentinel()
     // is dropped rather than delivered into a later test.
     QObject receiver;
     bool delivered = false;
-    QMetaObject::invokeMethod(
-        &receiver, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    const auto deliver = [&delivered] { delivered = true; };
+    QMetaObject::invokeMethod(&receiver, deliver, Qt::QueuedConnection);
     return QTest::qWaitFor([&delivered] { return delivered; });
 }
 
