@@ -207,10 +207,11 @@ std::string Y1HalfwayContent()
     std::vector<Halfway> values;
     for (const char* typed : {"6.5", "7.5"}) {
         const std::optional<std::int16_t> y1 = ReadInteger16(typed);
-        if (!y1) {
+        const std::optional<double> value = ReadDecimalNumber(typed);
+        if (!y1 || !value) {
             throw std::runtime_error(std::string("the dialog does not read Y1 ") + typed);
         }
-        values.push_back({ReadDecimalNumber(typed).value(), *y1});
+        values.push_back({*value, *y1});
     }
     const Halfway& first = values.front();
     return "A Y1 exactly halfway between two whole numbers goes to the " + SideTaken(values) +
