@@ -11,7 +11,10 @@ unset(ENV{WAYLAND_DISPLAY})
 set(ENV{LC_ALL} C.UTF-8)
 set(ENV{MANWIDTH} 80)
 
-# man marks bold by overstriking; col, which man-db itself needs, takes that out.
+# Told to, man marks bold by overstriking, as Debian 12's does of itself, not by
+# the terminal's escape sequences, as Debian 13's does; col, which man-db
+# itself needs, takes the overstriking out.
+set(ENV{GROFF_NO_SGR} 1)
 execute_process(COMMAND man -E UTF-8 -l -Tutf8 ${MAN_PAGE}
                 COMMAND col -bx
                 RESULT_VARIABLE rendered OUTPUT_VARIABLE page ERROR_VARIABLE page_errors)
