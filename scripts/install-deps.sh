@@ -63,12 +63,13 @@ test_packages=(
 # file (rsvg-convert, icotool), the installer with NSIS. The tests, built
 # against GoogleTest's sources, run under Wine on a headless X display with a
 # window manager; the window checks find the window and press keys with
-# xdotool and read the screen with xwd and netpbm.
+# xdotool, tell an open menu by its window's attributes with xwininfo and
+# read the screen with xwd and netpbm.
 windows_packages=(
     cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix
     librsvg2-bin icoutils nsis zip
-    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-apps netpbm unzip python3 googletest
+    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-apps x11-utils netpbm unzip python3 googletest
 )
 
 case "$profile" in
