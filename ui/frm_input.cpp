@@ -312,12 +312,23 @@ void FrmInput::SliderWidthClick()
 
 void FrmInput::CmdDoneClick()
 {
+    accept();
+}
+
+void FrmInput::done(int result)
+{
+    WritePointCaptions();
+    QDialog::done(result);
+}
+
+// The points as their boxes hold them, read or not.
+void FrmInput::WritePointCaptions()
+{
     const QString comma = QStringLiteral(",");
     view_.SetStartCaption(QLatin1Char('(') + txtX0_->text() + comma + txtY0_->text() +
                           QLatin1Char(')'));
     view_.SetEndCaption(QLatin1Char('(') + txtX1_->text() + comma + txtY1_->text() +
                         QLatin1Char(')'));
-    accept();
 }
 
 void FrmInput::setVisible(bool visible)

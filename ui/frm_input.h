@@ -18,10 +18,11 @@ class LineSettingsView;
 // The "Modify Data" dialog, in which the line to draw is edited: its start and
 // end point, method, thick-line primitive and thickness. It keeps nothing of
 // its own: every edit goes straight into the drawing state, and the main
-// window's method, primitive and thickness labels follow at once. "Done" also
-// rewrites the two point labels; the close box and Escape close it keeping
-// every edit. The main window creates one for each opening and shows it
-// modally; it is destroyed when it closes.
+// window's method, primitive and thickness labels follow at once. The two
+// point labels are rewritten from the point boxes when the dialog is finished,
+// however it closes ("Done", the close box, Escape or the program); a hide
+// that does not finish it leaves them. The main window creates one for each
+// opening and shows it modally; it is destroyed when it closes.
 class FrmInput : public QDialog
 {
     Q_OBJECT
@@ -41,6 +42,10 @@ public:
     // tells a window nothing before it hides it, so the wait cannot be left to
     // an object attached to the window.
     void setVisible(bool visible) override;
+
+    // Every way of closing the dialog ends here: the point labels are
+    // rewritten before it hides.
+    void done(int result) override;
 
 private:
     void BuildAlgorithmFrame();
@@ -63,6 +68,7 @@ private:
     void OptPrimitiveClick(int index);
     void SliderWidthClick();
     void CmdDoneClick();
+    void WritePointCaptions();
 
     LineSettingsView& view_;
     std::array<QRadioButton*, 3> optAlgo_{};

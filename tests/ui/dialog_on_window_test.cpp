@@ -211,17 +211,27 @@ private slots:
     void initTestCase() { UseProgramStyle(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
+    void editsShowOnTheWindowAtOnce_data();
     void editsShowOnTheWindowAtOnce();
     void minimisedDialogComesBackWhenTheWindowIsActivated_data();
     void minimisedDialogComesBackWhenTheWindowIsActivated();
     void dialogAskedToMaximiseKeepsItsSizeAndPlace();
 };
 
+void DialogOnWindowTest::editsShowOnTheWindowAtOnce_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("Done") << "Done";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape") << "Escape";
+}
+
 // Behind the open dialog the method, primitive and thickness labels and the
-// preview follow each edit at once, the point labels wait for "Done", and
-// nothing is drawn when the dialog closes.
+// preview follow each edit at once, the point labels wait for the dialog to
+// close, however it closes, and nothing is drawn when it closes.
 void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
 {
+    QFETCH(QString, closing);
     FrmLineDraw window(std::make_unique<ScriptedColorChooser>());
     window.show();
     // Hidden before it is deleted, as the program ends it (HideAndDelete).
@@ -237,7 +247,14 @@ void DialogOnWindowTest::editsShowOnTheWindowAtOnce()
             QTest::keyClick(&Find<QSlider>(dialog, "sliderWidth"), Qt::Key_End);
             Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("250"));
             whileOpen = Settings(window);
-            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+            if (closing == QLatin1String("Done")) {
+                QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+            } else if (closing == QLatin1String("close box")) {
+                // As the window manager asks, through the platform window.
+                dialog.windowHandle()->close();
+            } else {
+                QTest::keyClick(&Find<QLineEdit>(dialog, "txtX1"), Qt::Key_Escape);
+            }
         });
     QCOMPARE(openings, 1);
 

@@ -12,6 +12,7 @@
 #include "tests/ui/recording_settings_view.h"
 #include "ui/frm_input.h"
 #include "ui/look/program_style.h"
+#include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -40,6 +42,39 @@ struct DrawnLine
     std::vector<std::string> messages;
     friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
 };
+
+// How a test closes the open dialog.
+enum class Closing
+{
+    kDone,
+    kCloseBox,
+    kClose,
+    kEscape,
+    // Hidden and shown again through its window, as the modal recall does,
+    // then closed by the close box.
+    kHiddenAndShownFirst,
+};
+
+// The close box asks the window to close as the window manager does, through
+// the platform window; the program calls close() on the dialog itself.
+void Close(QDialog& dialog, Closing closing)
+{
+    switch (closing) {
+    case Closing::kDone:
+        QTest::mouseClick(&Find<QPushButton>(dialog, "cmdDone"), Qt::LeftButton);
+        return;
+    case Closing::kCloseBox:
+    case Closing::kHiddenAndShownFirst:
+        dialog.windowHandle()->close();
+        return;
+    case Closing::kClose:
+        dialog.close();
+        return;
+    case Closing::kEscape:
+        QTest::keyClick(&Find<QLineEdit>(dialog, "txtY1"), Qt::Key_Escape);
+        return;
+    }
+}
 
 DrawnLine DrawCurrentLine()
 {
@@ -136,7 +171,7 @@ private slots:
     void loadStepsFillTheControls();
     void typedTextRoundTrips_data();
     void typedTextRoundTrips();
-    void endPointKeptByCloseBoxIsDrawn();
+    void endPointKeptByCloseBoxIsShownAndDrawn();
     void badY1TextKeepsLastGoodValue_data();
     void badY1TextKeepsLastGoodValue();
     void optionsWriteAtOnce_data();
@@ -144,6 +179,8 @@ private slots:
     void sliderFollowsMouseAndKeyboard();
     void keysPressOnlyFocusedButtons_data();
     void keysPressOnlyFocusedButtons();
+    void pointLabelsWrittenWhenFinished_data();
+    void pointLabelsWrittenWhenFinished();
     void designLayout_data();
     void designLayout();
     void tabOrder();
@@ -224,20 +261,24 @@ void FrmInputTest::loadStepsFillTheControls_data()
         << NumberOrText(0.0) << NumberOrText(0.0) << NumberOrText(100.0) << 100 << 1 << "A3"
         << "P1" << QStringList{"0", "0", "100", "100"} << 1
         << QStringList{"optAlgo2", "optPrimitive0"}
-        << QStringList{"algorithm=Bresenham's Algorithm", "primitive=Pixel Replication"};
+        << QStringList{"algorithm=Bresenham's Algorithm", "primitive=Pixel Replication",
+                       "start=(0,0)", "end=(100,100)"};
     QTest::newRow("typed texts, a fraction, other choices")
         << NumberOrText("10.5") << NumberOrText(2.5) << NumberOrText(" 30") << -7 << 9 << "A1"
         << "P2" << QStringList{"10.5", "2.5", " 30", "-7"} << 9
         << QStringList{"optAlgo0", "optPrimitive1"}
-        << QStringList{"algorithm=Simple Algorithm", "primitive=Rectangular Pen"};
+        << QStringList{"algorithm=Simple Algorithm", "primitive=Rectangular Pen",
+                       "start=(10.5,2.5)", "end=( 30,-7)"};
     QTest::newRow("empty text, no thickness, codes of another case")
         << NumberOrText("") << NumberOrText("abc") << NumberOrText("") << 0 << 0 << "a2"
-        << "P3" << QStringList{"", "abc", "", "0"} << 1 << QStringList{} << QStringList{};
+        << "P3" << QStringList{"", "abc", "", "0"} << 1 << QStringList{}
+        << QStringList{"start=(,abc)", "end=(,0)"};
 }
 
 // The load steps show the state, raise the box and option handlers (so the
 // fields become the boxes' texts and the labels are rewritten) and never write
-// the thickness; closing by the close box then leaves the line as it was.
+// the thickness; closing by the close box then writes the boxes' points into
+// the point labels and leaves the line as it was.
 void FrmInputTest::loadStepsFillTheControls()
 {
     QFETCH(NumberOrText, x0);
@@ -319,23 +360,23 @@ void FrmInputTest::typedTextRoundTrips_data()
                                                           << "6";
     QTest::newRow("leading zero in X0, close box") << "txtX0"
                                                    << "012" << false << "012"
-                                                   << "(0,0)"
+                                                   << "(012,0)"
                                                    << "(100,100)"
                                                    << "012";
     QTest::newRow("leading zero in Y1, close box") << "txtY1"
                                                    << "012" << false << "12"
                                                    << "(0,0)"
-                                                   << "(100,100)"
+                                                   << "(100,012)"
                                                    << "12";
     QTest::newRow("end point, close box") << "txtX1"
                                           << "250" << false << "250"
                                           << "(0,0)"
-                                          << "(100,100)"
+                                          << "(250,100)"
                                           << "250";
 }
 
-// A typed text goes into its field at once; "Done" puts the boxes' texts into
-// the point labels, the close box leaves them; the next opening shows the field.
+// A typed text goes into its field at once; "Done" and the close box alike put
+// the boxes' texts into the point labels, once; the next opening shows the field.
 void FrmInputTest::typedTextRoundTrips()
 {
     QFETCH(QString, box);
@@ -367,7 +408,8 @@ void FrmInputTest::typedTextRoundTrips()
     QFETCH(QString, end);
     QCOMPARE(view_.start, start);
     QCOMPARE(view_.end, end);
-    QCOMPARE(view_.writes.filter(QRegularExpression("^(start|end)=")).isEmpty(), !done);
+    QCOMPARE(view_.writes.filter(QRegularExpression("^(start|end)=")),
+             (QStringList{"start=" + start, "end=" + end}));
 
     QString reopened;
     const Opening again = Open([&](FrmInput& dialog) {
@@ -378,9 +420,9 @@ void FrmInputTest::typedTextRoundTrips()
     QTEST(reopened, "reopened");
 }
 
-// After the close box the point labels show the old end point, but the next
-// line is drawn to the new one.
-void FrmInputTest::endPointKeptByCloseBoxIsDrawn()
+// After the close box the point labels show the new end point, and the next
+// line is drawn to it.
+void FrmInputTest::endPointKeptByCloseBoxIsShownAndDrawn()
 {
     const Opening opening = Open([](FrmInput& dialog) {
         Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("200"));
@@ -389,7 +431,7 @@ void FrmInputTest::endPointKeptByCloseBoxIsDrawn()
     });
     QVERIFY(opening.ran);
 
-    QCOMPARE(view_.end, QStringLiteral("(100,100)"));
+    QCOMPARE(view_.end, QStringLiteral("(200,50)"));
     const DrawnLine line = DrawCurrentLine();
     const auto pixel = [&](int x, int y) {
         const auto row = static_cast<std::size_t>(RasterSurface::kHeight - y);
@@ -422,7 +464,7 @@ void FrmInputTest::badY1TextKeepsLastGoodValue_data()
 }
 
 // Text that does not read as a 16-bit number leaves Y1 alone, shows nothing
-// and changes nothing else.
+// and changes nothing else; the end point label takes the text as it stands.
 void FrmInputTest::badY1TextKeepsLastGoodValue()
 {
     QFETCH(QString, typed);
@@ -436,7 +478,9 @@ void FrmInputTest::badY1TextKeepsLastGoodValue()
 
     QTEST(static_cast<int>(modGlobals::drawingState.Y1), "y1");
     QCOMPARE(windows, (QStringList{"frmInput", "owner"}));
-    QCOMPARE(view_.writes.size(), 2);
+    QCOMPARE(view_.writes,
+             (QStringList{"algorithm=Bresenham's Algorithm", "primitive=Pixel Replication",
+                          "start=(0,0)", "end=(100," + typed + ")"}));
     const DrawingState& state = modGlobals::drawingState;
     QCOMPARE(state.X0, NumberOrText("0"));
     QCOMPARE(state.Y0, NumberOrText("0"));
@@ -557,31 +601,30 @@ void FrmInputTest::keysPressOnlyFocusedButtons_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<bool>("rewrites");
 
     const int none = Qt::NoModifier;
-    QTest::newRow("Enter in a box") << "txtX0" << int(Qt::Key_Return) << none << false << false;
+    QTest::newRow("Enter in a box") << "txtX0" << int(Qt::Key_Return) << none << false;
     QTest::newRow("keypad Enter in a box")
-        << "txtY1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << false;
-    QTest::newRow("Enter on an option")
-        << "optAlgo2" << int(Qt::Key_Return) << none << false << false;
-    QTest::newRow("Enter on the slider")
-        << "sliderWidth" << int(Qt::Key_Return) << none << false << false;
-    QTest::newRow("Enter on Done") << "cmdDone" << int(Qt::Key_Return) << none << true << true;
-    QTest::newRow("Space on Done") << "cmdDone" << int(Qt::Key_Space) << none << true << true;
-    QTest::newRow("Escape in a box") << "txtX0" << int(Qt::Key_Escape) << none << true << false;
-    QTest::newRow("Escape on Done") << "cmdDone" << int(Qt::Key_Escape) << none << true << false;
+        << "txtY1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Enter on an option") << "optAlgo2" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Enter on the slider") << "sliderWidth" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Enter on Done") << "cmdDone" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("Space on Done") << "cmdDone" << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Escape in a box") << "txtX0" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Escape on Done") << "cmdDone" << int(Qt::Key_Escape) << none << true;
     QTest::newRow("access key of the hidden Cancel")
-        << "optAlgo2" << int(Qt::Key_C) << int(Qt::AltModifier) << false << false;
+        << "optAlgo2" << int(Qt::Key_C) << int(Qt::AltModifier) << false;
 }
 
 // No button is the default or the cancel button: Enter and Space press only the
-// focused button, Escape closes as the close box does and keeps the edit.
+// focused button, Escape closes as the close box does and keeps the edit; a
+// key that closes the dialog rewrites the point labels, any other leaves them.
 void FrmInputTest::keysPressOnlyFocusedButtons()
 {
     QFETCH(QString, target);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QString startAfterKey;
     const Opening opening = Open([&](FrmInput& dialog) {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         Retype(Find<QLineEdit>(dialog, "txtX0"), QStringLiteral("5"));
@@ -589,13 +632,68 @@ void FrmInputTest::keysPressOnlyFocusedButtons()
         widget.setFocus();
         QTest::keyClick(&widget, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
+        startAfterKey = view_.start;
     });
     QVERIFY(opening.ran);
 
-    QTEST(!opening.leftOpen, "closes");
-    QFETCH(bool, rewrites);
-    QCOMPARE(view_.start, rewrites ? QStringLiteral("(5,0)") : QStringLiteral("(0,0)"));
+    QFETCH(bool, closes);
+    QCOMPARE(!opening.leftOpen, closes);
+    QCOMPARE(startAfterKey, closes ? QStringLiteral("(5,0)") : QStringLiteral("(0,0)"));
     QCOMPARE(QString::fromStdString(modGlobals::drawingState.X0.ToText()), QStringLiteral("5"));
+}
+
+void FrmInputTest::pointLabelsWrittenWhenFinished_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("Done") << Closing::kDone << int(QDialog::Accepted);
+    QTest::newRow("close box") << Closing::kCloseBox << int(QDialog::Rejected);
+    QTest::newRow("closed by the program") << Closing::kClose << int(QDialog::Rejected);
+    QTest::newRow("Escape") << Closing::kEscape << int(QDialog::Rejected);
+    QTest::newRow("hidden and shown through its window, then the close box")
+        << Closing::kHiddenAndShownFirst << int(QDialog::Rejected);
+}
+
+// However the dialog is finished, the point labels then read the four boxes'
+// texts as they stand (Y1's box as typed, not as read); until then they keep
+// what they showed, also while the dialog is hidden and shown again through
+// its window, as the modal recall does up to Qt 6.4 without finishing it.
+void FrmInputTest::pointLabelsWrittenWhenFinished()
+{
+    QFETCH(Closing, closing);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (closing == Closing::kHiddenAndShownFirst) {
+        QSKIP("from Qt 6.5 a hide through the window ends the dialog's loop, and the modal "
+              "recall no longer hides and shows the dialog");
+    }
+#endif
+    QStringList whileOpen;
+    QStringList shownAgain;
+    const Opening opening = Open([&](FrmInput& dialog) {
+        Retype(Find<QLineEdit>(dialog, "txtX0"), QStringLiteral(" 7"));
+        Retype(Find<QLineEdit>(dialog, "txtY0"), QStringLiteral("1e1"));
+        Retype(Find<QLineEdit>(dialog, "txtX1"), QStringLiteral("300"));
+        Retype(Find<QLineEdit>(dialog, "txtY1"), QStringLiteral("150.4"));
+        whileOpen << view_.start << view_.end;
+        if (closing == Closing::kHiddenAndShownFirst) {
+            LastFrameHide(dialog).Run([&] { dialog.windowHandle()->hide(); });
+            dialog.windowHandle()->show();
+            shownAgain << view_.start << view_.end << QString::number(int(dialog.isVisible()));
+        }
+        Close(dialog, closing);
+    });
+    QVERIFY(opening.ran);
+    QVERIFY2(!opening.leftOpen, "the dialog was still open after it was told to close");
+
+    QCOMPARE(whileOpen, (QStringList{"(0,0)", "(100,100)"}));
+    if (closing == Closing::kHiddenAndShownFirst) {
+        QCOMPARE(shownAgain, (QStringList{"(0,0)", "(100,100)", "1"}));
+    }
+    QTEST(opening.result, "result");
+    QCOMPARE(view_.writes.filter(QRegularExpression("^(start|end)=")),
+             (QStringList{"start=( 7,1e1)", "end=(300,150.4)"}));
+    QCOMPARE(modGlobals::drawingState.Y1, 150);
 }
 
 void FrmInputTest::designLayout_data()
