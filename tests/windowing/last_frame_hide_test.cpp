@@ -184,46 +184,30 @@ private:
 #endif
 };
 
-// Counts the updates Qt grants a window, and lets them through.
-class UpdateCount : public QObject
+// Counts the events of one type delivered to a window (the updates Qt grants
+// it, the mouse presses it gets), and lets them through.
+class EventCount : public QObject
 {
 public:
-    explicit UpdateCount(QWindow& window) { window.installEventFilter(this); }
+    EventCount(QWindow& window, QEvent::Type type) : type_(type)
+    {
+        window.installEventFilter(this);
+    }
 
-    int granted() const { return granted_; }
+    int count() const { return count_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest) {
-            ++granted_;
+        if (event->type() == type_) {
+            ++count_;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    int granted_ = 0;
-};
-
-// Counts the mouse presses delivered to a window, and lets them through.
-class PressCount : public QObject
-{
-public:
-    explicit PressCount(QWindow& window) { window.installEventFilter(this); }
-
-    int delivered() const { return delivered_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) {
-            ++delivered_;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int delivered_ = 0;
+    QEvent::Type type_;
+    int count_ = 0;
 };
 
 #ifdef Q_OS_LINUX
@@ -314,9 +298,9 @@ std::unique_ptr<QWidget> ShownWindow()
 // once the display has answered the frame in flight: then none is.
 bool WaitForTheAnswers(QWindow& window)
 {
-    const UpdateCount updates(window);
+    const EventCount updates(window, QEvent::UpdateRequest);
     window.requestUpdate();
-    return QTest::qWaitFor([&] { return updates.granted() > 0; });
+    return QTest::qWaitFor([&] { return updates.count() > 0; });
 }
 
 // Hides the window as the row says: by hide(), close() or setVisible(false).
@@ -442,7 +426,7 @@ void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
     }
     // Installed before the wait's own filter, it sees only the updates that
     // filter lets through: none before the hide.
-    const UpdateCount afterTheHide(*window->windowHandle());
+    const EventCount afterTheHide(*window->windowHandle(), QEvent::UpdateRequest);
     LastFrameHide lastFrame(*window, kPatientLimit);
     int hides = 0;
     bool hiddenWhileStopped = false;
@@ -467,7 +451,7 @@ void LastFrameHideTest::hidesAtTheAnswerToTheLastFrame()
     QVERIFY(!window->isVisible());
     // The update asked for at the answer, which returns only once Qt's
     // Wayland thread has let go of the window, is granted after the hide.
-    QVERIFY2(QTest::qWaitFor([&] { return afterTheHide.granted() > 0; }),
+    QVERIFY2(QTest::qWaitFor([&] { return afterTheHide.count() > 0; }),
              "no update was asked for the window as it was hidden at the answer: Qt's Wayland "
              "thread may still hold the window when it is deleted");
 }
@@ -558,10 +542,10 @@ void LastFrameHideTest::clicksWaitWhileTheHideWaits()
     const auto window = ShownWindow();
     QVERIFY(window != nullptr);
     QWindow& handle = *window->windowHandle();
-    const PressCount presses(handle);
+    const EventCount presses(handle, QEvent::MouseButtonPress);
     const QPoint middle = handle.geometry().center();
     QVERIFY(mouse.ClickAt(middle));
-    QVERIFY2(QTest::qWaitFor([&] { return presses.delivered() == 1; }),
+    QVERIFY2(QTest::qWaitFor([&] { return presses.count() == 1; }),
              "the suite's mouse never clicked the window");
     QVERIFY(WaitForTheAnswers(handle));
     StoppedCompositor compositor(*compositorId);
@@ -583,7 +567,7 @@ void LastFrameHideTest::clicksWaitWhileTheHideWaits()
     LastFrameHide lastFrame(*window, kPatientLimit);
     int deliveredAtTheHide = -1;
     const Ending ending = lastFrame.Run([&] {
-        deliveredAtTheHide = presses.delivered();
+        deliveredAtTheHide = presses.count();
         window->hide();
     });
     QVERIFY(clicked);
