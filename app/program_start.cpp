@@ -1,5 +1,6 @@
 #include "app/program_start.h"
 
+#include "app/command_line.h"
 #include "app/window_icon_after_first_paint.h"
 #include "ui/look/program_style.h"
 #include "ui/services/dialog_color_chooser.h"
@@ -8,10 +9,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QtGlobal>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,47 +41,6 @@ void DescribeProgram()
     QCoreApplication::setApplicationName(QStringLiteral(PIXMORA_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIXMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PIXMORA_APP_ID));
-}
-
-// The options every Qt program takes, which QApplication removes from the
-// command line (the Qt 6 options of QGuiApplication, its X11 platform and
-// QApplication), as --help-all lists them. The parser knows them, hidden from
-// the help, so that it can judge a command line before a QApplication exists.
-void AddToolkitOptions(QCommandLineParser& parser)
-{
-    const char* const withValue[] = {"platform",      "platformpluginpath",
-                                     "platformtheme", "plugin",
-                                     "qmljsdebugger", "qwindowgeometry",
-                                     "qwindowicon",   "qwindowtitle",
-                                     "session",       "display",
-                                     "name",          "visual",
-                                     "geometry",      "icon",
-                                     "title",         "style",
-                                     "stylesheet"};
-    const char* const withoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-    for (const char* name : withValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : withoutValue) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
-
-// The program's whole command line: --help and --version, besides the options
-// every Qt program takes.
-void DescribeCommandLine(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription(QStringLiteral(PIXMORA_DESCRIPTION));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    AddToolkitOptions(parser);
-    // A single-dash word is one of Qt's options (-platform, -reverse), not a
-    // bundle of one-letter ones: "-reverse" holds a "v" but asks for no version.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
 // The command line as the parser reads it, the program's name first.
@@ -102,6 +67,21 @@ bool AsksForTextOnly(QCommandLineParser& parser, const QStringList& arguments)
            parser.isSet(QStringLiteral("version"));
 }
 
+// Whether the program shares a console it was started from, where its text
+// goes to the streams. A Windows desktop program has no console of its own:
+// elsewhere, on Windows, its texts are shown in message boxes.
+bool SharesAConsole()
+{
+#ifdef Q_OS_WIN
+    const HWND console = GetConsoleWindow();
+    DWORD consoleProcess = 0;
+    return console != nullptr && GetWindowThreadProcessId(console, &consoleProcess) != 0 &&
+           consoleProcess != GetCurrentProcessId();
+#else
+    return true;
+#endif
+}
+
 // Tells the user what is wrong with the command line, and how to learn what it
 // takes, where the parser tells its own messages: on the error stream, or on
 // Windows, where a desktop program has no console of its own, in a message
@@ -109,13 +89,10 @@ bool AsksForTextOnly(QCommandLineParser& parser, const QStringList& arguments)
 // the parser's own complaints.
 void ReportUsageError(const QString& complaint)
 {
-    const QString text = QStringLiteral("%1: %2\nRun 'pixmora --help' for the options.")
-                             .arg(QCoreApplication::applicationName(), complaint);
+    const QString text =
+        QStringLiteral("pixmora: %1\nRun 'pixmora --help' for the options.").arg(complaint);
 #ifdef Q_OS_WIN
-    const HWND console = GetConsoleWindow();
-    DWORD consoleProcess = 0;
-    if (console == nullptr || GetWindowThreadProcessId(console, &consoleProcess) == 0 ||
-        consoleProcess == GetCurrentProcessId()) {
+    if (!SharesAConsole()) {
         const std::wstring title = QCoreApplication::applicationName().toStdWString();
         MessageBoxW(nullptr, text.toStdWString().c_str(), title.c_str(),
                     MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
@@ -125,35 +102,56 @@ void ReportUsageError(const QString& complaint)
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
-// Prints the help with the options every Qt program takes, which only a
-// QApplication knows, and ends the program. It needs no window, so that
-// QApplication runs on Qt's offscreen platform and needs no display. Windows
-// always has its own platform, and the program ships no other there.
-[[noreturn]] void ShowFullHelp(QCommandLineParser& parser, int argc, char* argv[],
-                               const QStringList& arguments)
+// A fixed-pitch font: Windows' own for text in columns, or else any the
+// system has.
+QFont HelpFont()
 {
-#ifdef Q_OS_WIN
-    const QApplication app(argc, argv);
-#else
-    static_cast<void>(argc);
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    std::array<char*, 3> offscreenArguments{argv[0], platformOption, offscreen};
-    int offscreenCount = static_cast<int>(offscreenArguments.size());
-    const QApplication app(offscreenCount, offscreenArguments.data());
-#endif
-    parser.process(arguments);
-    std::exit(EXIT_FAILURE);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("Courier New"),
+                      QStringLiteral("Courier"), font.family()});
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
 }
 
-// Prints the help or the version, and ends the program: process() ends it
-// whenever either is asked for.
-[[noreturn]] void ShowHelpOrVersion(QCommandLineParser& parser, int argc, char* argv[],
-                                    const QStringList& arguments)
+// The help in a box of its own, in lines as wide as the text: a message box
+// would wrap them at half the screen's width.
+void ShowHelpBox(const QString& text)
 {
-    if (parser.isSet(QStringLiteral("help-all"))) {
-        ShowFullHelp(parser, argc, argv, arguments);
+    QDialog box;
+    box.setWindowTitle(QCoreApplication::applicationName());
+    auto* label = new QLabel(text.trimmed());
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(HelpFont());
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(label);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    box.exec();
+}
+
+// Prints the help, or on Windows without a console shows it in a message box
+// in a fixed-pitch font, so that its columns stay aligned as on a terminal.
+int ShowHelp(int argc, char* argv[], ToolkitOptions toolkitOptions)
+{
+    const QString text = HelpText(toolkitOptions);
+    if (SharesAConsole()) {
+        std::fputs(qUtf8Printable(text), stdout);
+        return EXIT_SUCCESS;
     }
+    const QApplication app(argc, argv);
+    UseProgramStyle();
+    ShowHelpBox(text);
+    return EXIT_SUCCESS;
+}
+
+// Prints the version, or on Windows without a console shows it in a message
+// box, and ends the program: process() ends it.
+[[noreturn]] void ShowVersion(QCommandLineParser& parser, int argc, char* argv[],
+                              const QStringList& arguments)
+{
     const QCoreApplication app(argc, argv);
     parser.process(arguments);
     std::exit(EXIT_FAILURE);
@@ -170,9 +168,14 @@ int AnswerWithText(QCommandLineParser& parser, int argc, char* argv[])
         ReportUsageError(parser.errorText());
         return EXIT_FAILURE;
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
-        parser.isSet(QStringLiteral("version"))) {
-        ShowHelpOrVersion(parser, argc, argv, arguments);
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        return ShowHelp(argc, argv, ToolkitOptions::Listed);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        return ShowHelp(argc, argv, ToolkitOptions::Hidden);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        ShowVersion(parser, argc, argv, arguments);
     }
     // The program takes no arguments besides its options.
     ReportUsageError(
@@ -217,7 +220,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char* argv[])
 bool AnswersWithTextOnly(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    DescribeCommandLine(parser);
+    DescribeCommandLine(parser, ToolkitOptions::Hidden);
     return AsksForTextOnly(parser, arguments);
 }
 
@@ -225,7 +228,7 @@ int RunProgram(int argc, char* argv[], std::chrono::milliseconds exitLimit)
 {
     DescribeProgram();
     QCommandLineParser parser;
-    DescribeCommandLine(parser);
+    DescribeCommandLine(parser, ToolkitOptions::Hidden);
     if (AsksForTextOnly(parser, Arguments(argc, argv))) {
         return AnswerWithText(parser, argc, argv);
     }

@@ -32,8 +32,7 @@ check_in_root() {
     output=$(chroot "$chroot_dir" "${clean_env[@]}" pixmora --version 2>"$chroot_dir/run/errors")
     [[ "$output" == "Pixmora $version" ]] || fail "pixmora --version printed '$output'"
     [[ ! -s "$chroot_dir/run/errors" ]] || fail "pixmora --version complained: $(<"$chroot_dir/run/errors")"
-    # --help-all lists Qt's options too, with no display, through Qt's
-    # offscreen platform, which the installed Qt must bring.
+    # --help-all lists Qt's options too, with no display.
     output=$(chroot "$chroot_dir" "${clean_env[@]}" pixmora --help-all 2>"$chroot_dir/run/errors") ||
         fail "pixmora --help-all failed: $(<"$chroot_dir/run/errors")"
     grep -q -e '--platform <' <<<"$output" || fail "pixmora --help-all printed '$output'"

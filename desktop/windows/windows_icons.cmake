@@ -1,7 +1,8 @@
 # The program's icon for Windows, made at build time from desktop/pixmora.svg:
 # PNG files at the sizes Windows shows (the window icon, which Qt reads
 # without its SVG engine), and the ICO that the program file carries as a
-# resource for Explorer, the Start menu and the installer.
+# resource for Explorer, the Start menu and the installer, beside the
+# program's version information and its application manifest.
 
 include(${PROJECT_SOURCE_DIR}/desktop/icon_pictures.cmake)
 find_program(PIXMORA_ICOTOOL icotool REQUIRED)
@@ -33,9 +34,12 @@ function(pixmora_windows_icons window_target program_target)
     qt_add_resources(${window_target} pixmora_icons PREFIX /pixmora/icons FILES ${pngs})
 
     set(PIXMORA_ICO ${ico})
+    set(PIXMORA_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/pixmora.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/pixmora.manifest ${PIXMORA_MANIFEST} @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/pixmora.rc.in
                    ${CMAKE_CURRENT_BINARY_DIR}/pixmora.rc @ONLY)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pixmora.rc PROPERTIES OBJECT_DEPENDS ${ico})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pixmora.rc PROPERTIES
+                                OBJECT_DEPENDS "${ico};${PIXMORA_MANIFEST}")
     target_sources(${program_target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pixmora.rc)
     set(PIXMORA_WINDOWS_ICON_PNG_32 ${dir}/32.png PARENT_SCOPE)
 endfunction()

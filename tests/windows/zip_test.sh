@@ -8,7 +8,9 @@
 # 0 once that is closed. Started with an option it does not take, as from a
 # mistyped shortcut, it has no console to complain on: it says what is wrong
 # in a message box captioned with its name, and ends with status 1, the
-# status of a usage error, once that is closed.
+# status of a usage error, once that is closed; an option in letters beyond
+# the system's code page is named in that box as it was given. Asked for
+# --help, it shows that in a message box too.
 #   zip_test.sh ZIP
 set -euo pipefail
 
@@ -59,7 +61,7 @@ if ! box=$(wait_for_window Pixmora 60 "$program"); then
 fi
 eval "$(xdotool getwindowgeometry --shell "$box")"
 ((WIDTH < 562)) || fail "--no-such-option opened a window as wide as the main window, not a message box"
-complaint=$'Pixmora: Unknown option \'no-such-option\'.\nRun \'pixmora --help\' for the options.'
+complaint=$'pixmora: Unknown option \'no-such-option\'.\nRun \'pixmora --help\' for the options.'
 read_box() { said=$(wine "$win32_probe" dialog-text Pixmora 2>/dev/null); }
 wait_until 20 read_box || fail "the window captioned Pixmora for --no-such-option is no dialog box with text"
 [[ "$said" == "$complaint" ]] ||
@@ -69,5 +71,29 @@ xdotool key Return
 wait_for_end "$program" && status=0 || status=$?
 ((status != 124)) || fail "the program did not end within 20 s of its usage-error box being closed"
 ((status == 1)) || fail "--no-such-option ended the program with status $status, not 1, a usage error's"
-echo "zip_test: the zip's program runs, draws the start-up line, answers --version and complains" \
-    "of a bad option"
+
+echo "-- --help in a message box"
+(cd "$folder" && exec wine pixmora.exe --help) &
+program=$!
+box=$(focus_window Pixmora)
+eval "$(xdotool getwindowgeometry --shell "$box")"
+((WIDTH < 562)) || fail "--help opened a window as wide as the main window, not a message box"
+xdotool key Return
+wait_for_end "$program" || fail "--help ended with status $?"
+
+# The program's manifest makes UTF-8 the code page its command line arrives
+# in: a Greek option, which no Western code page holds, comes back intact.
+echo "-- a command line beyond the code page"
+(cd "$folder" && exec wine pixmora.exe --αβγ) &
+program=$!
+wait_for_window Pixmora 60 "$program" >/dev/null || fail "--αβγ showed no message box within 60 s"
+complaint=$'pixmora: Unknown option \'αβγ\'.\nRun \'pixmora --help\' for the options.'
+wait_until 20 read_box || fail "the window captioned Pixmora for --αβγ is no dialog box with text"
+[[ "$said" == "$complaint" ]] || fail "the message box for --αβγ says \"$said\", not \"$complaint\""
+focus_window Pixmora >/dev/null
+xdotool key Return
+wait_for_end "$program" && status=0 || status=$?
+((status == 1)) || fail "--αβγ ended the program with status $status, not 1, a usage error's"
+
+echo "zip_test: the zip's program runs, draws the start-up line, answers --version and --help," \
+    "and complains of a bad option, whatever its letters"
