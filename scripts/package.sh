@@ -29,7 +29,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PR
     -DPIXMORA_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
     -DPIXMORA_SVG_ICON_ENGINE_PACKAGE="$(svg_icon_engine_package)" \
     -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >&2
-cmake --build "$build" >&2
+# Only the program, as scripts/run.sh builds it: what the install needs is
+# built with it.
+cmake --build "$build" --target pixmora >&2
 rm -f "$build"/pixmora_*.deb
 (cd "$build" && cpack --config CPackConfig.cmake) >&2
 ls "$build"/pixmora_*.deb
