@@ -2,9 +2,9 @@
 # The installer as a school's lab deployment runs it, under Wine in a fresh
 # prefix on a headless X display: installed silently (/S), the program lies in
 # Program Files, the Start menu holds its entry and the list of installed
-# programs its name, version, publisher and icon; started from where the
-# Start-menu entry points, it shows a window captioned "Pixmora" and Draw
-# draws exactly the start-up line. Uninstalled silently, as a deployment tool
+# programs its name, version, publisher and icon; the Start-menu entry,
+# with the program's description, starts it in its own folder, where it shows
+# a window captioned "Pixmora" and Draw draws exactly the start-up line. Uninstalled silently, as a deployment tool
 # does, by the command the list gives as the quiet way to uninstall, nothing
 # of Pixmora is left in Program Files, the Start menu or the list.
 #   installer_test.sh SETUP   (pixmora-VERSION-windows-x86_64-setup.exe)
@@ -41,9 +41,16 @@ for value in "DisplayName    REG_SZ    Pixmora" "DisplayVersion    REG_SZ    $ve
 done
 
 echo "-- started from the Start-menu entry"
-target=$(/usr/bin/python3 "$here/../support/shortcut_target.py" "$shortcut")
+read_shortcut() { /usr/bin/python3 "$here/../support/shortcut_target.py" "$shortcut" "$@"; }
+target=$(read_shortcut)
 [[ "$target" == 'C:\Program Files\Pixmora\pixmora.exe' ]] || fail "the Start-menu entry points at $target"
-wine "$target" &
+folder=$(read_shortcut working-dir)
+[[ "$folder" == 'C:\Program Files\Pixmora' ]] ||
+    fail "the Start-menu entry starts the program in \"$folder\", not in its own folder"
+description=$(read_shortcut description)
+[[ "$description" == "Raster line drawing, pixel by pixel" ]] ||
+    fail "the Start-menu entry's description is \"$description\""
+(cd "$(winepath -u "$folder")" && exec wine "$target") &
 program=$!
 press_draw
 shows_default_line
