@@ -66,13 +66,16 @@ echo "-- What is installed"
 tree="$work/installed"
 DESTDIR="$tree" cmake --install "$build" >/dev/null
 # The icon: its SVG, and its PNG pictures at the sizes desktops ask for; the
-# user's guide and every picture of it.
+# user's guide, as Markdown and as a web page registered with doc-base, and
+# every picture of it.
 expected_files=$(sort <<EOF
 /usr/bin/pixmora
 /usr/share/applications/$app_id.desktop
 /usr/share/doc/pixmora/changelog.gz
 /usr/share/doc/pixmora/copyright
+/usr/share/doc/pixmora/guide.html
 /usr/share/doc/pixmora/guide.md
+/usr/share/doc-base/pixmora.pixmora-guide
 $(cd "$root/docs/guide" && for picture in *.png; do echo "/usr/share/doc/pixmora/guide/$picture"; done)
 /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 $(for size in 16 22 24 32 48 64 128 256; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"; done)

@@ -18,8 +18,9 @@ profile=${1:-test}
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland
-    # The icon's PNG pictures are rendered from its SVG file at build time.
-    librsvg2-bin
+    # The icon's PNG pictures are rendered from its SVG file at build time,
+    # and the user's guide's web page from its Markdown, tables included.
+    librsvg2-bin cmark-gfm
     # Run from the build tree, the window icon is an SVG file: without the SVG
     # icon engine the window has none.
     "$(svg_icon_engine_package)"
@@ -53,14 +54,16 @@ test_packages=(
     # gdk-pixbuf's SVG loader; mmdebstrap mounts the package into its root
     # with mount.
     desktop-file-utils appstream appstream-compose librsvg2-common lintian mmdebstrap mount
-    # The man page's own check reads it as man does (tests/desktop/).
-    man-db
+    # The man page's own check reads it as man does (tests/desktop/); the
+    # user's guide's web page is read with Python's HTML parser (tests/docs/).
+    man-db python3
 )
 
 # Qt for Windows is built from Debian's qt6-base source (dpkg-source) with
 # the MinGW-w64 compilers and this release's own Qt tools (moc, rcc, uic);
 # Qt 6.4's header generator is a Perl script. The icon is made from its SVG
-# file (rsvg-convert, icotool), the installer with NSIS. The tests, built
+# file (rsvg-convert, icotool), the user's guide's web page from its
+# Markdown (cmark-gfm), the installer with NSIS. The tests, built
 # against GoogleTest's sources, run under Wine on a headless X display with a
 # window manager; the window checks find the window and press keys with
 # xdotool, tell an open menu by its window's attributes with xwininfo and
@@ -68,7 +71,7 @@ test_packages=(
 windows_packages=(
     cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix
-    librsvg2-bin icoutils nsis zip
+    librsvg2-bin icoutils cmark-gfm nsis zip
     wine wine64 fonts-wine xvfb xauth openbox xdotool x11-apps x11-utils netpbm unzip python3 googletest
 )
 

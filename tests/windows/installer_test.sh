@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The installer as a school's lab deployment runs it, under Wine in a fresh
 # prefix on a headless X display: installed silently (/S), the program lies in
-# Program Files, the Start menu holds its entry and the list of installed
-# programs its name, version, publisher and icon; the Start-menu entry,
-# with the program's description, starts it in its own folder, where it shows
-# a window captioned "Pixmora" and Draw draws exactly the start-up line. Uninstalled silently, as a deployment tool
+# Program Files, the Start menu holds its entry and the guide's, "Pixmora
+# Guide", which points at the installed guide.html, and the list of installed
+# programs its name, version, publisher and icon; the Start-menu entry, with
+# the program's description, starts it in its own folder, where it shows a
+# window captioned "Pixmora" and Draw draws exactly the start-up line.
+# Uninstalled silently, as a deployment tool
 # does, by the command the list gives as the quiet way to uninstall, nothing
-# of Pixmora is left in Program Files, the Start menu or the list.
+# of Pixmora is left in Program Files, the Start menu (the guide's entry
+# neither) or the list.
 #   installer_test.sh SETUP   (pixmora-VERSION-windows-x86_64-setup.exe)
 set -euo pipefail
 
@@ -31,6 +34,12 @@ wine "$setup" /S || fail "the silent install ended with status $?"
 [[ -f "$program_files/Pixmora/pixmora.exe" ]] || fail "no pixmora.exe in Program Files\\Pixmora"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora.lnk"
 [[ -f "$shortcut" ]] || fail "no Start-menu entry for all users"
+guide_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora Guide.lnk"
+[[ -f "$guide_shortcut" ]] || fail "no Start-menu entry \"Pixmora Guide\" for all users"
+guide=$(/usr/bin/python3 "$here/../support/shortcut_target.py" "$guide_shortcut")
+[[ "$guide" == 'C:\Program Files\Pixmora\guide.html' ]] ||
+    fail "the Start-menu entry \"Pixmora Guide\" points at $guide, not the installed guide.html"
+[[ -f "$program_files/Pixmora/guide.html" ]] || fail "no guide.html in Program Files\\Pixmora"
 
 registered=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r') || fail "no entry in the list of installed programs"
 for value in "DisplayName    REG_SZ    Pixmora" "DisplayVersion    REG_SZ    $version" \
