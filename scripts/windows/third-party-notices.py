@@ -18,6 +18,7 @@ went into one of the folder's Qt libraries: Qt's attribution files name them
 import json
 import pathlib
 import re
+import shlex
 import subprocess
 import sys
 import textwrap
@@ -144,10 +145,17 @@ def winpthreads_notice(package):
     # A paragraph whose licence line is its last names its licence only.
     named = {p.splitlines()[-1].removeprefix("License: ") for p in chosen
              if p.splitlines()[-1].startswith("License: ")}
-    licences = [p for p in paragraphs if p.startswith("License: ") and p.splitlines()[0][9:] in named]
+    licences = [p for p in paragraphs
+                if p.startswith("License: ") and p.splitlines()[0].removeprefix("License: ") in named]
     if not chosen or len(licences) != len(named):
         raise SystemExit(f"third-party-notices: winpthreads' licence not found in {package}'s copyright file")
     return "\n\n".join(chosen + licences)
+
+
+def configure_command(kept):
+    flags = (kept / "configure").read_text().splitlines()
+    words = ["cmake -S @SOURCE@ -B @BUILD@ -G Ninja -DCMAKE_TOOLCHAIN_FILE=toolchain.cmake"]
+    return " \\\n    ".join(words + [shlex.quote(flag) for flag in flags])
 
 
 def windows_path(file):
@@ -193,12 +201,13 @@ def notices(qt, version, libraries):
             "the GNU General Public License version 3 (GPL-3.txt).",
             "Pixmora loads them as DLLs: libraries built from Qt's source above, changed or not, with "
             "the same compilers and options, can take the place of the ones here. They were built with "
-            f"Debian's MinGW-w64 compilers ({source_package('g++-mingw-w64-x86-64-posix')[2]}), with this "
-            "CMake toolchain file:"),
+            f"Debian's MinGW-w64 compilers ({source_package('g++-mingw-w64-x86-64-posix')[2]}) and, as "
+            "host tools, Debian's Qt tools of the same version (the package qt6-base-dev-tools), with "
+            "this CMake toolchain file, toolchain.cmake:"),
             (kept / "toolchain.cmake").read_text().strip("\n"),
-            prose("and these CMake options, where @SOURCE@ and @BUILD@ stand for the folders of Qt's "
-                  "source and of the build:"),
-            (kept / "configure").read_text().strip("\n")),
+            prose("configured with this command, where @SOURCE@ and @BUILD@ stand for the folders of "
+                  "Qt's source and of the build:"),
+            configure_command(kept)),
         section("The third-party parts of Qt's libraries",
                 prose("As Qt's source describes them in its attribution files (qt_attribution.json):"),
                 *(part_notice(kept, folder, entry) for folder, entry in parts)),
