@@ -54,6 +54,8 @@ find_library() {
     return 1
 }
 pending=("$folder/pixmora.exe" "$folder/platforms/qwindows.dll")
+# Where each library came from, for its licence notices.
+origins=("platforms/qwindows.dll=$qt/plugins/platforms/qwindows.dll")
 while ((${#pending[@]} > 0)); do
     file=${pending[0]}
     pending=("${pending[@]:1}")
@@ -61,12 +63,24 @@ while ((${#pending[@]} > 0)); do
         [[ -e "$folder/$library" ]] && continue
         if found=$(find_library "$library"); then
             cp "$found" "$folder/$library"
+            origins+=("$library=$found")
             pending+=("$folder/$library")
         fi
     done < <(imported_libraries "$file")
 done
 # The MinGW libraries come unstripped.
 x86_64-w64-mingw32-strip --strip-unneeded "$folder"/lib*.dll
+
+# What the licences of those libraries ask to go with them: the LGPL of Qt's
+# libraries and the GPL it adds to, which GCC's run time is under too, as
+# Debian has them, and the notices of the libraries and of the third-party
+# parts inside Qt's, with where all their sources are. CRLF line ends, as the
+# folder's other texts have.
+for licence in LGPL-3 GPL-3; do
+    sed 's/$/\r/' "/usr/share/common-licenses/$licence" >"$folder/$licence.txt"
+done
+/usr/bin/python3 "$root/scripts/windows/third-party-notices.py" "$qt" "$version" "${origins[@]}" \
+    >"$folder/THIRD-PARTY-NOTICES.txt"
 
 # Every file and folder with the changelog's time.
 find "$folder" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +

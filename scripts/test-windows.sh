@@ -4,11 +4,12 @@
 # display. The engine, surface and window suites run through CMake's
 # cross-compiling emulator, the window suites on Qt's windows platform; the
 # zip and the installer are made twice, in two folders, and must be the
-# same; the zip's program is started from its unpacked folder, with a bad
-# option too, and the installer is run silently into a fresh Wine prefix, the
-# program started from its Start-menu entry and the uninstaller run by the
-# quiet command its uninstall key gives
-# (tests/windows/zip_test.sh, tests/windows/installer_test.sh).
+# same; the zip's licences and notices must be those of what it holds; the
+# zip's program is started from its unpacked folder, with a bad option too,
+# and the installer is run silently into a fresh Wine prefix, the program
+# started from its Start-menu entry and the uninstaller run by the quiet
+# command its uninstall key gives (tests/windows/notices_test.sh,
+# tests/windows/zip_test.sh, tests/windows/installer_test.sh).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,6 +67,8 @@ for ((i = 0; i < 2; ++i)); do
 done
 echo "the same twice: ${first[*]##*/}"
 
+echo "-- the licences and notices in the zip"
+bash "$root/tests/windows/notices_test.sh" "${first[0]}" "$qt"
 echo "-- the zip's program"
 bash "$root/tests/windows/zip_test.sh" "${first[0]}"
 echo "-- the installer"

@@ -3,10 +3,14 @@
 # building it first when the cache lacks it: Qt's base module, cross-built
 # with Debian's MinGW-w64 compilers from this release's own qt6-base source
 # package, fetched from the Debian mirror this machine's apt uses (without
-# touching the machine's apt set-up). The folder lies in the user's cache,
-# named after the source version and a digest of the build flags, so a
-# change of either builds anew and nothing else does. Talks on standard error;
-# the folder's path is its only output.
+# touching the machine's apt set-up). Beside Qt, the folder keeps what the
+# licence notices of the program's Windows folder need once Qt's source is
+# gone (scripts/windows/keep-qt-attributions.py): Qt's attribution files,
+# the source files each library was built from, and the build flags. The
+# folder lies in the user's cache, named after the source version and a
+# digest of the build flags, the toolchain and what is kept, so a change of
+# any of them builds anew and nothing else does. Talks on standard error; the
+# folder's path is its only output.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +20,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work="${PIXMORA_BUILD_DIR:-"$root/build"}/windows/qt"
 cache="${XDG_CACHE_HOME:-"$HOME/.cache"}/pixmora"
 toolchain="$root/scripts/windows/toolchain.cmake"
+keeper="$root/scripts/windows/keep-qt-attributions.py"
 
 # The host's moc, rcc and uic build Qt's own code and the program's: the
 # source must be the very version of the host's Qt.
@@ -61,7 +66,7 @@ qt_flags=(
     "-DCMAKE_SHARED_LINKER_FLAGS=-s -Wl,--no-insert-timestamp"
     "-DCMAKE_MODULE_LINKER_FLAGS=-s -Wl,--no-insert-timestamp"
 )
-key=$( (printf '%s\n' "${qt_flags[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+key=$( (printf '%s\n' "${qt_flags[@]}"; cat "$toolchain" "$keeper") | sha256sum | cut -c1-12)
 prefix="$cache/qt6-base-windows-x86_64-${version//[:+~]/_}-$key"
 
 if [[ -f "$prefix/.complete" ]]; then
@@ -107,6 +112,7 @@ cmake -S "$work/src/qt6-base" -B "$work/build" -G Ninja \
 cmake --build "$work/build" >&2
 rm -rf "$prefix"
 cmake --install "$work/build" >&2
+/usr/bin/python3 "$keeper" "$work/src/qt6-base" "$work/build" "$prefix" "$toolchain" "${qt_flags[@]}" >&2
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer as a school's lab deployment runs it, under Wine in a fresh
 # prefix on a headless X display: installed silently (/S), the program lies in
-# Program Files, the Start menu holds its entry and the guide's, "Pixmora
+# Program Files with its licence and the libraries' licences and notices
+# beside it, the Start menu holds its entry and the guide's, "Pixmora
 # Guide", which points at the installed guide.html, and the list of installed
 # programs its name, version, publisher and icon; the Start-menu entry, with
 # the program's description, starts it in its own folder, where it shows a
@@ -31,7 +32,9 @@ start_menus=("$drive_c/ProgramData/Microsoft/Windows/Start Menu" "$drive_c"/user
 
 echo "-- installed silently"
 wine "$setup" /S || fail "the silent install ended with status $?"
-[[ -f "$program_files/Pixmora/pixmora.exe" ]] || fail "no pixmora.exe in Program Files\\Pixmora"
+for file in pixmora.exe LICENSE.txt LGPL-3.txt GPL-3.txt THIRD-PARTY-NOTICES.txt; do
+    [[ -f "$program_files/Pixmora/$file" ]] || fail "no $file in Program Files\\Pixmora"
+done
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora.lnk"
 [[ -f "$shortcut" ]] || fail "no Start-menu entry for all users"
 guide_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora Guide.lnk"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The portable zip as a user meets it, under Wine on a headless X display
 # with nothing installed: unpacked, it holds one folder with the program, the
-# libraries it loads and no others, the licence, the read-me and the user's
-# guide, a web page with its pictures in guide/. Started from
+# libraries it loads and no others, the program's licence, the licences and
+# notices that go with the libraries, the read-me and the user's guide, a web
+# page with its pictures in guide/. Started from
 # that folder, the program shows a window captioned "Pixmora"; Draw draws
 # exactly the start-up line, and Frame ▸ Exit ends it with status 0. Asked
 # for --version, it answers in a message box of its own, and ends with status
@@ -27,8 +28,9 @@ build_win32_probe
 
 unpacked="$wine_desktop_work/unpacked"
 unzip -q "$zip" -d "$unpacked"
-expected=(LICENSE.txt README.txt pixmora.exe platforms/qwindows.dll
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+expected=(LICENSE.txt README.txt LGPL-3.txt GPL-3.txt THIRD-PARTY-NOTICES.txt
+    pixmora.exe platforms/qwindows.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 mapfile -t guide_pictures < <(cd "$here/../../docs/guide" && printf 'guide/%s\n' *.png)
 expected+=(guide.html "${guide_pictures[@]}")
 if ! diff -u <(printf "$name/%s\n" "${expected[@]}" | LC_ALL=C sort) \
