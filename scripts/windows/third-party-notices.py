@@ -1,7 +1,8 @@
 """Prints, with CRLF line ends, the notices of the Windows program's folder:
 where the sources of the program, of Qt and of the MinGW-w64 run time are,
 how Qt was built, the third-party parts inside the Qt libraries the folder
-holds, with their licences, and the licences of the run-time libraries.
+holds, with their licences, and the licences of the run-time libraries and
+of the C run time's code linked into every program file.
 
     third-party-notices.py QT VERSION FILE=ORIGIN...
 
@@ -133,23 +134,37 @@ def gcc_notice(package):
     ])
 
 
-def winpthreads_notice(package):
-    """The paragraphs of the package's machine-readable copyright file on
-    winpthreads' files (its tests are no part of the library), and the
-    licences they name by name only."""
+def copyright_paragraphs(package, chosen_by, what):
+    """The paragraphs of the package's machine-readable copyright file that
+    chosen_by picks, and the licences they name by name only."""
     text = pathlib.Path("/usr/share/doc", package, "copyright").read_text(encoding="utf-8")
     paragraphs = re.split(r"\n(?:[ \t]*\n)+", text.strip("\n"))
-    winpthreads = "mingw-w64-libraries/winpthreads/"
-    chosen = [p for p in paragraphs
-              if p.startswith("Files: " + winpthreads) and winpthreads + "tests_pthread/" not in p]
-    # A paragraph whose licence line is its last names its licence only.
-    named = {p.splitlines()[-1].removeprefix("License: ") for p in chosen
-             if p.splitlines()[-1].startswith("License: ")}
+    chosen = [p for p in paragraphs if chosen_by(p)]
+    # A paragraph whose licence line is its last names its licence only, or
+    # several ("BSD-2-clause-NetBSD and ISC").
+    named = {name for p in chosen if p.splitlines()[-1].startswith("License: ")
+             for name in re.split(r"\s+(?:and|or)\s+", p.splitlines()[-1].removeprefix("License: "))}
     licences = [p for p in paragraphs
                 if p.startswith("License: ") and p.splitlines()[0].removeprefix("License: ") in named]
     if not chosen or len(licences) != len(named):
-        raise SystemExit(f"third-party-notices: winpthreads' licence not found in {package}'s copyright file")
+        raise SystemExit(f"third-party-notices: {what} not found in {package}'s copyright file")
     return "\n\n".join(chosen + licences)
+
+
+def winpthreads_notice(package):
+    """winpthreads' paragraphs (its tests are no part of the library)."""
+    winpthreads = "mingw-w64-libraries/winpthreads/"
+    return copyright_paragraphs(
+        package, lambda p: p.startswith("Files: " + winpthreads) and winpthreads + "tests_pthread/" not in p,
+        "winpthreads' licence")
+
+
+def crt_notice(package):
+    """The paragraphs of MinGW-w64 as a whole and of its C run time, whose
+    start-up and support code every program file of MinGW-w64 holds."""
+    return copyright_paragraphs(
+        package, lambda p: p.startswith("Files: *\n") or p.startswith("Files: mingw-w64-crt/"),
+        "the licence of MinGW-w64's C run time")
 
 
 def configure_command(kept):
@@ -223,6 +238,14 @@ def notices(qt, version, libraries):
             f"{file} is MinGW-w64's POSIX threads library, winpthreads. From Debian's copyright file of "
             f"the package {package}:"),
             winpthreads_notice(package)))
+    # The C run time comes with the compilers' headers and libraries, not
+    # as a DLL of the folder.
+    crt_package = owning_package(pathlib.Path("/usr/x86_64-w64-mingw32/lib/crt2.o"))
+    sections.append(section("MinGW-w64's C run time", prose(
+        "pixmora.exe and each DLL here hold start-up and support code of MinGW-w64's C run time "
+        "(mingw-w64-crt), linked in when they were built. From Debian's copyright file of the package "
+        f"{crt_package}:"),
+        crt_notice(crt_package)))
     return "\n\n\n".join(sections) + "\n"
 
 

@@ -5,7 +5,8 @@
 # third-party part of Qt that the Qt it ships holds and none that it lacks,
 # as that Qt's configuration (its feature macros) and the libraries in the
 # folder say; under each part, the whole licence text Qt's attribution file
-# names; GCC's Runtime Library Exception and winpthreads' licence as Debian's
+# names; GCC's Runtime Library Exception, winpthreads' licence and that of
+# MinGW-w64's C run time, linked into every program file, as Debian's
 # copyright files give them; and the Debian source packages of Qt, GCC's run
 # time and MinGW-w64 in the versions this machine has.
 #   notices_test.sh ZIP QT   (QT: the Qt for Windows the zip was made with)
@@ -151,6 +152,13 @@ for paragraph in '^Files: mingw-w64-libraries/winpthreads/\*$' '^License: expat$
     text=$(awk -v RS= -v first="$paragraph" '{ split($0, lines, "\n") } lines[1] ~ first' "$mingw_copyright")
     [[ -n "$text" && "$notices" == *"$text"* ]] ||
         fail "THIRD-PARTY-NOTICES.txt lacks winpthreads' licence from $mingw_copyright: ${text%%$'\n'*}"
+done
+# MinGW-w64's own licence and its C run time's, whose start-up code every
+# program file holds.
+for paragraph in '^Files: \*$' '^Files: mingw-w64-crt/crt/\*$' '^Files: mingw-w64-crt/gdtoa/\*$'; do
+    text=$(awk -v RS= -v first="$paragraph" '{ split($0, lines, "\n") } lines[1] ~ first' "$mingw_copyright")
+    [[ -n "$text" && "$notices" == *"$text"* ]] ||
+        fail "THIRD-PARTY-NOTICES.txt lacks the C run time's licence from $mingw_copyright: ${text%%$'\n'*}"
 done
 
 echo "-- the sources"
