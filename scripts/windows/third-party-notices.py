@@ -28,6 +28,8 @@ import textwrap
 # part's files, whose attribution names those instead.
 GENERATED_FROM = {
     "src/gui/painting/webgradients.cpp": "util/gradientgen/webgradients.css",
+    # Qt 6.8's compute shader for D3D12 mipmaps, compiled from its HLSL.
+    "src/gui/rhi/cs_mipmap_p.h": "src/gui/rhi/mipmap.hlsl",
 }
 
 WIDTH = 76
@@ -66,11 +68,18 @@ def attribution_entries(path):
     return entries if isinstance(entries, list) else [entries]
 
 
+def listed(value):
+    """A field of an attribution that Qt writes as one string or, since Qt
+    6.5 in some files, as a list of them."""
+    return value if isinstance(value, list) else [value]
+
+
 def covered_paths(entry, folder):
     if "Path" in entry:
-        return [folder / entry["Path"]]
+        return [folder / path for path in listed(entry["Path"])]
     if "Files" in entry:
-        return [folder / name for name in re.split(r"[\s,]+", entry["Files"].strip())]
+        return [folder / name for files in listed(entry["Files"])
+                for name in re.split(r"[\s,]+", files.strip()) if name]
     return [folder]
 
 
@@ -105,10 +114,10 @@ def part_notice(kept, folder, entry):
              f"Qt's attribution: {entry['Id']}, in {folder}",
              f"Licence: {entry['License']}" + (f" ({entry['LicenseId']})" if "LicenseId" in entry else "")]
     if "Copyright" in entry:
-        lines.append(entry["Copyright"].strip())
+        lines.append("\n".join(line.strip() for line in listed(entry["Copyright"])))
     if "CopyrightFile" in entry:
         lines.append(text_of(kept, folder, entry["CopyrightFile"]))
-    licence_files = entry.get("LicenseFiles", []) + ([entry["LicenseFile"]] if "LicenseFile" in entry else [])
+    licence_files = entry.get("LicenseFiles", []) + (listed(entry["LicenseFile"]) if "LicenseFile" in entry else [])
     for name in licence_files:
         lines += ["", text_of(kept, folder, name)]
     return "\n".join(lines)

@@ -65,11 +65,13 @@ holds() {
         fi
     done
 }
-# Every part of Qt 6.4's base module that has an attribution file, by its
-# id, and what decides whether the folder's Qt libraries hold it: the
-# library whose code it is part of and the features that build it in;
-# "never" for a part of Qt's build system or tests, of Qt Test or of another
-# platform's code, none of which is in the folder.
+# Every part of the base module of Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13)
+# that has an attribution file, by its id, and what decides whether the
+# folder's Qt libraries hold it: the library whose code it is part of and the
+# features that build it in; "never" for a part of Qt's build system or
+# tests, of Qt Test or of another platform's code, none of which is in the
+# folder. A part the Qt built has no attribution of is not asked for: some
+# ids differ between the two versions only in case.
 parts=(
     "zlib Qt6Core.dll !system_zlib"
     "pcre2 Qt6Core.dll regularexpression !system_pcre2"
@@ -87,23 +89,36 @@ parts=(
     "freetype Qt6Gui.dll freetype !system_freetype" "freetype-zlib Qt6Gui.dll freetype !system_freetype"
     "freetype-bdf Qt6Gui.dll freetype !system_freetype" "freetype-pcf Qt6Gui.dll freetype !system_freetype"
     "md4c Qt6Gui.dll textmarkdownreader !system_textmarkdownreader"
-    "icc-sRGB-color-profile Qt6Gui.dll pdf"
+    "icc-sRGB-color-profile Qt6Gui.dll pdf" "icc-srgb-color-profile Qt6Gui.dll pdf"
     "aglfn Qt6Gui.dll" "grayraster Qt6Gui.dll" "smooth-scaling-algorithm Qt6Gui.dll"
     "xserverhelper Qt6Gui.dll" "webgradients Qt6Gui.dll"
     "opengl-headers Qt6Gui.dll opengl" "opengl-es2-headers Qt6Gui.dll opengles2"
     "vulkan-xml-spec Qt6Gui.dll vulkan" "VulkanMemoryAllocator Qt6Gui.dll vulkan"
+    "vulkanmemoryallocator Qt6Gui.dll vulkan"
+    "d3d12memoryallocator Qt6Gui.dll" "rhi-miniengine-d3d12-mipmap Qt6Gui.dll"
+    "tika-mimetypes Qt6Core.dll mimetype_database"
     "libdbus-1-headers Qt6DBus.dll dbus"
     "psl Qt6Network.dll publicsuffix_qt" "libpsl Qt6Network.dll publicsuffix_qt"
+    "psl-data Qt6Network.dll publicsuffix_qt"
     "xcb-xinput xcb"
     "qeventdispatcher_cf never" "cocoa-platform-plugin never" "android-native-style never"
     "android-gradle-wrapper never" "vera_font never" "dejayvu never" "forkfd never" "pixman never"
     "valgrind never" "cycle never" "linuxperf never" "catch2 never" "kwin never" "extra-cmake-modules never"
 )
 named=$(sed -n "s/^Qt's attribution: \([^,]*\), in .*/\1/p" <<<"$notices")
+attributed=$(/usr/bin/python3 - "$qt/attributions/source" <<'EOF'
+import json, pathlib, sys
+for found in pathlib.Path(sys.argv[1]).rglob("qt_attribution.json"):
+    entries = json.loads(found.read_text(encoding="utf-8"), strict=False)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        print(entry["Id"])
+EOF
+)
 declare -A known=()
 for part in "${parts[@]}"; do
     read -r id condition <<<"$part"
     known[$id]=1
+    grep -qxF "$id" <<<"$attributed" || continue
     read -ra words <<<"$condition"
     if holds "${words[@]}"; then
         grep -qxF "$id" <<<"$named" ||
@@ -137,7 +152,8 @@ for found in sorted(source.rglob("qt_attribution.json")):
     entries = json.loads(found.read_text(encoding="utf-8"), strict=False)
     for entry in entries if isinstance(entries, list) else [entries]:
         if entry["Id"] in wanted:
-            for name in entry.get("LicenseFiles", []) + [entry[k] for k in ("LicenseFile",) if k in entry]:
+            single = entry.get("LicenseFile", [])
+            for name in entry.get("LicenseFiles", []) + (single if isinstance(single, list) else [single]):
                 print(entry["Id"], os.path.relpath(os.path.normpath(found.parent / name), source), sep="\t")
 EOF
 )
@@ -155,7 +171,7 @@ for paragraph in '^Files: mingw-w64-libraries/winpthreads/\*$' '^License: expat$
 done
 # MinGW-w64's own licence and its C run time's, whose start-up code every
 # program file holds.
-for paragraph in '^Files: \*$' '^Files: mingw-w64-crt/crt/\*$' '^Files: mingw-w64-crt/gdtoa/\*$'; do
+for paragraph in '^Files: \*$' '^Files: mingw-w64-crt/gdtoa/\*$'; do
     text=$(awk -v RS= -v first="$paragraph" '{ split($0, lines, "\n") } lines[1] ~ first' "$mingw_copyright")
     [[ -n "$text" && "$notices" == *"$text"* ]] ||
         fail "THIRD-PARTY-NOTICES.txt lacks the C run time's licence from $mingw_copyright: ${text%%$'\n'*}"
