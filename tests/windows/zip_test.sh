@@ -82,7 +82,9 @@ echo "-- --help in a message box"
 program=$!
 box=$(focus_window Pixmora)
 eval "$(xdotool getwindowgeometry --shell "$box")"
-((WIDTH < 562)) || fail "--help opened a window as wide as the main window, not a message box"
+# As wide as its lines in a fixed-pitch font, which differ between Wine's
+# releases: its few lines keep it lower than the main window.
+((HEIGHT < 371)) || fail "--help opened a window as tall as the main window, not its box"
 xdotool key Return
 wait_for_end "$program" || fail "--help ended with status $?"
 
