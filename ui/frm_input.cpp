@@ -216,9 +216,9 @@ void FrmInput::SetTabOrder()
 }
 
 // The dialog opens with the focus on its first control, the method that is
-// on (the first option when none is), and shows it with the focus mark that
-// the style keeps for a focus the keyboard has moved (setVisible): whoever
-// works the dialog by keys sees at once where they go.
+// on (Bresenham's, first in the tab order, when none is), and shows it with
+// the focus mark that the style keeps for a focus the keyboard has moved
+// (setVisible): whoever works the dialog by keys sees at once where they go.
 void FrmInput::FocusFirstControl()
 {
     QRadioButton* first = optAlgo_[2];
