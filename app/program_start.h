@@ -9,8 +9,9 @@
 
 namespace pixmora {
 
-// The program from its first line to its end: answers --help, --help-all and
-// --version, or opens the main window and runs the event loop until the window closes.
+// The program from its first line to its end: answers --help, --help-all,
+// --version and a command line it does not take with a text, or opens the
+// main window and runs the event loop until the window closes.
 // Returns the exit status. Once the event loop has ended, the shut-down (the
 // window's and the application's) has exitLimit to end; past it, the process
 // ends with the event loop's status (ExitDeadline). The program itself keeps

@@ -4,8 +4,8 @@
 
 namespace pixmora {
 
-// A colour as the program stores it: &H00BBGGRR (red in the low byte, blue in
-// the third). A value with the top bit set names a system colour instead.
+// A colour as the program stores it: &H00BBGGRR, red in the low byte, blue in
+// the third. The top byte is 0; what shows a colour leaves it unread.
 using Color = std::uint32_t;
 
 inline constexpr Color kBlack = 0x00000000;

@@ -6,7 +6,6 @@
 #include "ui/line_settings_view.h"
 #include "ui/look/caption_font.h"
 #include "ui/name_and_place.h"
-#include "windowing/unmaximiser.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -109,14 +108,13 @@ template <typename Handler> void SetBoxText(QLineEdit& box, const QString& text,
 } // namespace
 
 FrmInput::FrmInput(LineSettingsView& view, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : SettledWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       view_(view)
 {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Modify Data"));
     setFixedSize(kClientWidth, kClientHeight);
-    new Unmaximiser(*this);
 
     BuildAlgorithmFrame();
     BuildPointBoxes();
@@ -218,9 +216,9 @@ void FrmInput::SetTabOrder()
 }
 
 // The dialog opens with the focus on its first control, the method that is
-// on (the first option when none is), and shows it with the focus mark that
-// the style keeps for a focus the keyboard has moved (setVisible): whoever
-// works the dialog by keys sees at once where they go.
+// on (Bresenham's, first in the tab order, when none is), and shows it with
+// the focus mark that the style keeps for a focus the keyboard has moved
+// (setVisible): whoever works the dialog by keys sees at once where they go.
 void FrmInput::FocusFirstControl()
 {
     QRadioButton* first = optAlgo_[2];
@@ -333,13 +331,11 @@ void FrmInput::WritePointCaptions()
 
 void FrmInput::setVisible(bool visible)
 {
+    SettledWindow::setVisible(visible);
     if (visible) {
-        QDialog::setVisible(true);
         // Qt forgets the keyboard's focus changes when it shows a window.
         setAttribute(Qt::WA_KeyboardFocusChange);
-        return;
     }
-    lastFrame_.Run([this] { QDialog::setVisible(false); });
 }
 
 } // namespace pixmora

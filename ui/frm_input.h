@@ -1,6 +1,7 @@
 #pragma once
 
-#include "windowing/last_frame_hide.h"
+#include "windowing/settled_window.h"
+#include "windowing/unmaximiser.h"
 
 #include <QDialog>
 #include <array>
@@ -22,8 +23,9 @@ class LineSettingsView;
 // point labels are rewritten from the point boxes when the dialog is finished,
 // however it closes ("Done", the close box, Escape or the program); a hide
 // that does not finish it leaves them. The main window creates one for each
-// opening and shows it modally; it is destroyed when it closes.
-class FrmInput : public QDialog
+// opening and shows it modally; it is destroyed when it closes. Its size is
+// fixed, so a maximise is taken back (Unmaximiser).
+class FrmInput : public SettledWindow<QDialog, Unmaximiser>
 {
     Q_OBJECT
 
@@ -37,10 +39,7 @@ public:
 
     FrmInput(LineSettingsView& view, QWidget* owner);
 
-    // Shown, the dialog marks the focus of its first control. Hides the dialog
-    // only once the display has answered its last frame (LastFrameHide). Qt
-    // tells a window nothing before it hides it, so the wait cannot be left to
-    // an object attached to the window.
+    // Shown, the dialog marks the focus of its first control.
     void setVisible(bool visible) override;
 
     // Every way of closing the dialog ends here: the point labels are
@@ -82,7 +81,6 @@ private:
     CommandButton* cmdDone_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     QSlider* sliderWidth_ = nullptr;
-    LastFrameHide lastFrame_{*this};
 };
 
 } // namespace pixmora

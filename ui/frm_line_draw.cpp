@@ -10,8 +10,6 @@
 #include "ui/frm_input.h"
 #include "ui/look/caption_font.h"
 #include "ui/name_and_place.h"
-#include "windowing/modal_recall.h"
-#include "windowing/unmaximiser.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -67,7 +65,7 @@ void RaiseWindowedControls(QWidget& container)
 } // namespace
 
 FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
-    : QMainWindow(parent), cdInput_(std::move(cdInput))
+    : SettledWindow(parent), cdInput_(std::move(cdInput))
 {
     setObjectName(QStringLiteral("frmLineDraw"));
     setWindowTitle(QStringLiteral("Pixmora"));
@@ -80,10 +78,6 @@ FrmLineDraw::FrmLineDraw(std::unique_ptr<ColorChooser> cdInput, QWidget* parent)
     BuildClientArea();
     // The window is as large as the menu bar and the client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    new Unmaximiser(*this);
-    // The line data dialog, the colour chooser and the message boxes come
-    // back when this window is activated while they are open.
-    new ModalRecall(*this);
     SetTabOrder();
     ConnectHandlers();
     binding_.emplace(*picArea_, messages_);
@@ -326,15 +320,6 @@ void FrmLineDraw::SetPrimitiveCaption(const QString& caption)
 void FrmLineDraw::SetThicknessPreview(int width)
 {
     lineThick_->SetBorderWidth(width);
-}
-
-void FrmLineDraw::setVisible(bool visible)
-{
-    if (visible) {
-        QMainWindow::setVisible(true);
-        return;
-    }
-    lastFrame_.Run([this] { QMainWindow::setVisible(false); });
 }
 
 } // namespace pixmora

@@ -5,7 +5,9 @@
 #include "ui/line_settings_view.h"
 #include "ui/services/color_chooser.h"
 #include "ui/services/modal_message_box.h"
-#include "windowing/last_frame_hide.h"
+#include "windowing/modal_recall.h"
+#include "windowing/settled_window.h"
+#include "windowing/unmaximiser.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -21,9 +23,14 @@ class SettingsLabel;
 
 // The main window: the drawing area with its axes, the settings panel with the
 // current line settings and the two colours, the Draw button and the menu bar.
-// It keeps no data of its own: the settings live in the drawing state, the
-// colours in the drawing area. Its handlers only pass the user's actions on.
-class FrmLineDraw : public QMainWindow, public LineSettingsView
+// It keeps one thing of its own, the colour the chooser opens on: the
+// settings live in the drawing state, the colours drawn with in the drawing
+// area. Its handlers only pass the user's actions on. Its size is fixed, so a
+// maximise is taken back (Unmaximiser); the modal windows over it come back
+// when it is activated while they are open (ModalRecall): the line data
+// dialog, the colour chooser and the message boxes.
+class FrmLineDraw : public SettledWindow<QMainWindow, Unmaximiser, ModalRecall>,
+                    public LineSettingsView
 {
     Q_OBJECT
 
@@ -39,11 +46,6 @@ public:
     void SetAlgorithmCaption(const QString& caption) override;
     void SetPrimitiveCaption(const QString& caption) override;
     void SetThicknessPreview(int width) override;
-
-    // Hides the window only once the display has answered its last frame
-    // (LastFrameHide). Qt tells a window nothing before it hides it, so the
-    // wait cannot be left to an object attached to the window.
-    void setVisible(bool visible) override;
 
 private:
     void BuildClientArea();
@@ -90,7 +92,6 @@ private:
     // Binds picArea and the message boxes to the engine while the window
     // lives; a Draw lends it picArea's raster for the line.
     std::optional<modLineDraw::Binding> binding_;
-    LastFrameHide lastFrame_{*this};
 };
 
 } // namespace pixmora

@@ -31,8 +31,8 @@ namespace pixmora {
 // every Qt version on Wayland.
 //
 // When it can go: once the oldest Qt the program supports is known to carry
-// the fix; with it goes SettledWindow, and the waits of the two forms and of
-// ModalRecall.
+// the fix; with it go the wait of SettledWindow, which the program's windows
+// all are, and the wait within ModalRecall's showing afresh.
 //
 // How: the plugin asks the compositor to say when each frame it hands over is
 // shown, and takes that answer on a thread of its own; hiding or destroying
