@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds Pixmora and runs
 # every test: the suite, clang-tidy, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (each time with the main-window suites also on
-# Wayland and X11), the fuzzers for a bounded time, one short run of each
+# UndefinedBehaviorSanitizer (each time with the window suites on the displays
+# their ctest fixtures start, tests/CMakeLists.txt), the fuzzers for a bounded time, one short run of each
 # benchmark and the Debian package's checks. Then it runs the same checks but
 # the fuzzers, the benchmarks and the Windows round on the other tested Debian
 # release, in a throw-away root (scripts/test-other-release.sh), and last the
@@ -15,12 +15,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
-# shellcheck source=tests/support/headless_displays.sh
-source "$root/tests/support/headless_displays.sh"
 # shellcheck source=scripts/test-builds.sh
 source "$root/scripts/test-builds.sh"
-# shellcheck source=tests/support/display_rounds.sh
-source "$root/tests/support/display_rounds.sh"
 
 release_checks_only=false
 case "${1:-}" in
@@ -45,7 +41,7 @@ stop_windows_qt() {
         windows_qt_pid=""
     fi
 }
-trap 'stop_windows_qt; stop_headless_displays' EXIT
+trap stop_windows_qt EXIT
 if [[ $release_checks_only == false ]]; then
     bash "$root/scripts/install-deps.sh" windows
     mkdir -p "$build"
@@ -58,10 +54,6 @@ if [[ $release_checks_only == false ]]; then
     windows_qt_pid=$!
     set +m
 fi
-
-# No display is needed: the window tests run on Qt's offscreen platform, and
-# the main-window suites once more on displays of their own (below).
-export QT_QPA_PLATFORM=offscreen
 
 configure_and_test() {
     local dir=$1
@@ -96,51 +88,8 @@ echo "== Formatting"
 (cd "$root" && find "${source_folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror)
 
-# Wayland on a headless weston, X11 on an Xvfb: both of the run's own, each
-# started once for all the display rounds and stopped however the run ends
-# (tests/support/headless_displays.sh). The desktop suites then run on a
-# headless GNOME Shell, clicked and typed into through the shell, and on the
-# Xvfb under openbox, through xdotool; openbox is stopped afterwards, so that
-# the other suites meet an X display without a window manager in the next
-# round too.
-test_on_displays() {
-    local dir=$1
-    local suite
-    start_weston pixmora-test
-    start_xvfb
-    start_gnome_shell pixmora-test-gnome
-    for suite in "${display_suites[@]}"; do
-        echo "-- ${suite##*/} on Wayland"
-        on_weston "$dir/$suite" -silent
-        echo "-- ${suite##*/} on X11"
-        on_xvfb "$dir/$suite" -silent
-    done
-    for scale in "${scaled_factors[@]}"; do
-        echo "-- ${scaled_suite##*/} at scale $scale on Wayland"
-        QT_SCALE_FACTOR=$scale on_weston "$dir/$scaled_suite" -silent
-        echo "-- ${scaled_suite##*/} at scale $scale on X11"
-        QT_SCALE_FACTOR=$scale on_xvfb "$dir/$scaled_suite" -silent
-    done
-    start_openbox
-    echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on GNOME Shell"
-    # No leak check there: with the shell's seat a selected box's text goes
-    # to the primary selection, whose data Qt 6.4's Wayland plugin keeps to
-    # the end of the process and never frees (reached from the program's
-    # own strings too, so no suppression can name it alone).
-    # A failure there is told with what the shell itself said meanwhile.
-    if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-        on_gnome_shell "$dir/$desktop_suite" -silent "${desktop_functions[@]}"; then
-        gnome_shell_log_end
-        return 1
-    fi
-    echo "-- ${desktop_suite##*/} ${desktop_functions[*]} on X11 under openbox"
-    on_openbox "$dir/$desktop_suite" -silent "${desktop_functions[@]}"
-    stop_openbox
-}
-
 echo "== Tests"
 configure_and_test "$build/debug" "${test_debug_build[@]}"
-test_on_displays "$build/debug"
 
 echo "== clang-tidy"
 # The checks of .clang-tidy over every source file, with the Debug build's
@@ -187,22 +136,12 @@ fi
 echo "No finding in ${#tidy_files[@]} files."
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# Every suite, the Qt Test ones included. Any report stops its test with a
-# failure: the build does not recover from undefined behaviour, ASan and UBSan
-# halt on the first error, and LeakSanitizer checks each test program at exit
-# (tests/lsan.supp and tests/asan.supp list what they let pass, and why).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:suppressions=$root/tests/asan.supp"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# Every suite, the Qt Test ones included, with the sanitizers' options that
+# the build gives its tests (tests/CMakeLists.txt).
 # Optimised as AddressSanitizer's own documentation advises (-O1): every
 # check is the same as at -O2, and the build takes about a third less.
 configure_and_test "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 $test_debug_info -DNDEBUG" -DPIXMORA_SANITIZE=ON
-# On the displays, full allocation stacks: one leak on Wayland is named only
-# by a frame that the fast unwinder does not reach (tests/lsan.supp).
-ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" test_on_displays "$build/sanitize"
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-stop_headless_displays
 
 if [[ $release_checks_only == false ]]; then
     echo "== Fuzzers"

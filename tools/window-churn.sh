@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Counts how often closing the program's windows aborts on Wayland: runs
-# pixmora_window_churn on a headless weston of its own until TOTAL windows
+# pixmora_window_churn on the Wayland display in WAYLAND_DISPLAY (as its
+# test's display fixture gives it, tests/CMakeLists.txt) until TOTAL windows
 # have closed, starting it anew after each abort, and prints the closes, the
 # aborts and the runs that hung. It ends with status 1 if any run aborted or
 # hung, so that the test command fails then (tests/ui/CMakeLists.txt). The
@@ -9,12 +10,16 @@
 #
 #   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
 #
-# For a sanitized build, set the ASAN/UBSAN/LSAN options as scripts/test.sh
-# does. The churn program is built here if it is not yet.
+# For a sanitized build, set the ASAN/UBSAN/LSAN options as its ctest does
+# (tests/CMakeLists.txt). The churn program is built here if it is not yet.
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
     echo "usage: $0 BUILD_DIR main|dialog [TOTAL] [PER_RUN]" >&2
+    exit 2
+fi
+if [[ -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "$0: needs a Wayland display in WAYLAND_DISPLAY" >&2
     exit 2
 fi
 build=$1
@@ -33,11 +38,16 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
 
-# shellcheck source=tests/support/headless_displays.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/headless_displays.sh"
-start_weston pixmora-churn
-counts="$headless_work/count"
-errors="$headless_work/errors"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+counts="$work/count"
+errors="$work/errors"
+
+# Whether the compositor still runs, where the display fixture names its
+# process (PIXMORA_DISPLAY_PID).
+compositor_runs() {
+    [[ -z "${PIXMORA_DISPLAY_PID:-}" ]] || kill -0 "$PIXMORA_DISPLAY_PID" 2>/dev/null
+}
 
 closed=0
 aborts=0
@@ -47,7 +57,8 @@ while ((closed < total)); do
     count=$((total - closed < per_run ? total - closed : per_run))
     status=0
     # A run that stops moving is ended, and counted apart.
-    on_weston timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" || status=$?
+    QT_QPA_PLATFORM=wayland timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" ||
+        status=$?
     if grep -q -F -- "$ended_at_the_limit" "$errors"; then
         ended_at_limit=$((ended_at_limit + 1))
     fi
@@ -63,8 +74,9 @@ while ((closed < total)); do
         grep -m 3 -E 'Assertion|ERROR|error' "$errors" >&2 || tail -n 3 "$errors" >&2
     fi
     # Without the compositor every further run would fail at once.
-    if ((status != 0)) && ! weston_running; then
-        headless_failed "$headless_work/weston.log" "weston ended during the count"
+    if ((status != 0)) && ! compositor_runs; then
+        echo "window-churn: the compositor ended during the count; its log:" >&2
+        cat "${PIXMORA_DISPLAY_LOG:-/dev/null}" >&2
         exit 1
     fi
     # A run that ends before its first close would never end the count.
