@@ -9,8 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/debian-release.sh
-source "$root/scripts/debian-release.sh"
+# shellcheck source=scripts/lib/debian-release.bash
+source "$root/scripts/lib/debian-release.bash"
 
 profile=${1:-test}
 
@@ -80,12 +80,15 @@ case "$profile" in
     *) echo "usage: $0 [run|package|test|windows]" >&2; exit 2 ;;
 esac
 
+# One query for the whole profile: with nothing missing, as on every run but
+# the first, that is all this costs.
+declare -A installed=()
+while read -r package status; do
+    [[ "$status" == "install ok installed" ]] && installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    if [[ "$status" != "install ok installed" ]]; then
-        missing+=("$package")
-    fi
+    [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 
 if ((${#missing[@]} == 0)); then

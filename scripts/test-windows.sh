@@ -14,11 +14,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}"
-# shellcheck source=scripts/windows/cross-build.sh
-. "$root/scripts/windows/cross-build.sh"
+# shellcheck source=scripts/lib/windows-build.bash
+. "$root/scripts/lib/windows-build.bash"
 
 bash "$root/scripts/install-deps.sh" windows
-qt=$(bash "$root/scripts/windows-qt.sh")
+# Asked for once: the packaging below is given it too.
+qt=$(windows_qt)
+export PIXMORA_WINDOWS_QT=$qt
 
 tests="$build/windows/tests"
 build_windows_tests "$tests" "$qt"

@@ -57,12 +57,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work="$root/build/soak"
-# shellcheck source=scripts/test-builds.sh
-source "$root/scripts/test-builds.sh"
-# shellcheck source=scripts/windows/cross-build.sh
-source "$root/scripts/windows/cross-build.sh"
-# shellcheck source=scripts/debian-roots.sh
-source "$root/scripts/debian-roots.sh"
+# shellcheck source=scripts/lib/test-builds.bash
+source "$root/scripts/lib/test-builds.bash"
+# shellcheck source=scripts/lib/windows-build.bash
+source "$root/scripts/lib/windows-build.bash"
+# shellcheck source=scripts/lib/debian-roots.bash
+source "$root/scripts/lib/debian-roots.bash"
 
 all_displays=(offscreen wayland x11 gnome openbox wine)
 count=10
@@ -154,7 +154,7 @@ build_windows() {
     windows_build="$work/windows/tests"
     bash "$root/scripts/install-deps.sh" windows
     local qt
-    qt=$(PIXMORA_BUILD_DIR="$work" bash "$root/scripts/windows-qt.sh")
+    qt=$(PIXMORA_BUILD_DIR="$work" windows_qt)
     build_windows_tests "$windows_build" "$qt"
 }
 

@@ -11,7 +11,7 @@ namespace pixmora {
 // through Qt: a click there is the desktop's, which it also takes as a reason
 // to activate the window clicked, and a minimise by the window manager is one
 // Qt learns of only as the desktop tells it. On the headless GNOME Shell of
-// tests/support/headless_displays.sh through the shell's own script (gdbus),
+// scripts/lib/headless-displays.bash through the shell's own script (gdbus),
 // on an X display with a window manager through xdotool: PIXMORA_DESKTOP
 // ("gnome-shell", "x11") says which; elsewhere there is no desktop to work.
 class DesktopUser

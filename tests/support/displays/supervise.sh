@@ -10,10 +10,10 @@ set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 kind=$1 state=$2 owner=$3 owner_start=$4
-# shellcheck source=tests/support/headless_displays.sh
-source "$here/../headless_displays.sh"
-# shellcheck source=tests/support/wine_desktop.sh
-source "$here/../wine_desktop.sh"
+# shellcheck source=scripts/lib/headless-displays.bash
+source "$here/../../../scripts/lib/headless-displays.bash"
+# shellcheck source=scripts/lib/wine-desktop.bash
+source "$here/../../../scripts/lib/wine-desktop.bash"
 
 # Whether the owner still runs: the same process (its start time), not a
 # zombie that its own parent has yet to reap.

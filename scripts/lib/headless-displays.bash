@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by what starts a display of its own for the program: the displays
 # that the suites' fixtures start (tests/support/displays/) and the Wine
-# desktop of the Windows checks (tests/support/wine_desktop.sh).
+# desktop of the Windows checks (scripts/lib/wine-desktop.bash).
 #
 # start_weston starts a headless weston, start_xvfb an Xvfb on a free display,
 # start_gnome_shell a headless GNOME Shell, a Wayland desktop that minimises

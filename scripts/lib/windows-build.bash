@@ -3,8 +3,19 @@
 # against Qt for Windows (scripts/windows-qt.sh), the folders of the DLLs
 # such a build loads, and the build whose suites run under Wine.
 
-# shellcheck source=scripts/test-builds.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../test-builds.sh"
+# shellcheck source=scripts/lib/test-builds.bash
+. "$(dirname "${BASH_SOURCE[0]}")/test-builds.bash"
+
+# The folder of Qt for Windows: PIXMORA_WINDOWS_QT, where the caller has it
+# already (the test command asks for it once for all its Windows scripts), or
+# else scripts/windows-qt.sh's, which builds it first when the cache lacks it.
+windows_qt() {
+    if [[ -n "${PIXMORA_WINDOWS_QT:-}" ]]; then
+        echo "$PIXMORA_WINDOWS_QT"
+    else
+        bash "$(dirname "${BASH_SOURCE[0]}")/../windows-qt.sh"
+    fi
+}
 
 # The folders of the DLLs that a program built against Qt for Windows in QT
 # loads, besides Windows' own: Qt's, and the MinGW run time's, one a line.

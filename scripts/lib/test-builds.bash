@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the scripts that make the test command's builds (scripts/test.sh,
-# scripts/test-windows.sh through scripts/windows/cross-build.sh, and the
+# scripts/test-windows.sh through scripts/lib/windows-build.bash, and the
 # window suites' soak, tools/soak-window-suites.sh): what every test build has
 # in common.
 # shellcheck disable=SC2034 # read by those scripts
