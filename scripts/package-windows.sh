@@ -21,8 +21,7 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file "$root/desktop/changelog" --show-
 export SOURCE_DATE_EPOCH
 
 program_build="$build/program"
-configure_for_windows "$program_build" "$qt" -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-s >&2
+configure_for_windows "$program_build" "$qt" windows >&2
 cmake --build "$program_build" >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$program_build/CMakeCache.txt")
 name="pixmora-$version-windows-x86_64"

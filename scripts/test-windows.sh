@@ -41,7 +41,7 @@ packaging=$!
 echo "-- the suites under Wine"
 echo "The screen reader's check reads AT-SPI, Linux's accessibility bus: it runs on Linux only."
 suites_status=0
-ctest --test-dir "$tests" --output-on-failure --no-tests=error || suites_status=$?
+(cd "$root" && ctest --preset windows-tests --test-dir "$tests") || suites_status=$?
 if ((suites_status != 0)); then
     wait "$packaging" || true
     exit "$suites_status"

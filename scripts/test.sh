@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, then runs these steps, and ends
-# with the time each took.
+# with the time each took. The builds are CMakePresets.json's, each in the
+# folder of its name under build/ (PIXMORA_BUILD_DIR, when set, in place of
+# build/).
 #   - the layout of every C++ source (scripts/check-format.sh)
-#   - the Debug build
+#   - the Debug build (the preset debug)
 #   - clang-tidy over every source (scripts/check-tidy.sh): a finding stops
 #     the command here, before the long steps
 #   - the suite in the Debug build, with CTest: every test, the window suites
 #     also on the displays that their ctest fixtures start (tests/CMakeLists.txt)
 #   - the sanitized build and its suite, under AddressSanitizer and
-#     UndefinedBehaviorSanitizer
+#     UndefinedBehaviorSanitizer (the preset sanitize)
 #   - the fuzzers for a bounded time (fuzz/run.sh --ci)
 #   - one short run of each benchmark (bench/run.sh --smoke)
 #   - the Debian package and its checks (scripts/check-package.sh)
@@ -24,8 +26,6 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIXMORA_BUILD_DIR:-"$root/build"}
-# shellcheck source=scripts/lib/test-builds.bash
-source "$root/scripts/lib/test-builds.bash"
 
 release_checks_only=false
 case "${1:-}" in
@@ -58,23 +58,16 @@ print_step_times() {
     done
 }
 
-build_debug() {
-    cmake -S "$root" -B "$build/debug" -G Ninja "${test_build_settings[@]}" "${test_debug_build[@]}"
-    cmake --build "$build/debug"
+#   build_preset PRESET
+build_preset() {
+    cmake -S "$root" --preset "$1" -B "$build/$1"
+    cmake --build "$build/$1"
 }
 
-# Optimised as AddressSanitizer's own documentation advises (-O1): every
-# check is the same as at -O2, and the build takes about a third less.
-build_sanitized() {
-    cmake -S "$root" -B "$build/sanitize" -G Ninja "${test_build_settings[@]}" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 $test_debug_info -DNDEBUG" \
-        -DPIXMORA_SANITIZE=ON
-    cmake --build "$build/sanitize"
-}
-
-# Every test of the build in DIR, the window suites on their displays too.
+# Every test of the build of PRESET, the window suites on their displays too.
+#   run_suite PRESET
 run_suite() {
-    ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$(nproc)"
+    (cd "$root" && ctest --preset "$1" --test-dir "$build/$1" -j "$(nproc)")
 }
 
 # ---- Qt for Windows, from the start -----------------------------------------------
@@ -130,11 +123,11 @@ if [[ $release_checks_only == false ]]; then
 fi
 
 step "Formatting" bash "$root/scripts/check-format.sh"
-step "The Debug build" build_debug
+step "The Debug build" build_preset debug
 step "clang-tidy" bash "$root/scripts/check-tidy.sh" "$build/debug"
-step "Tests" run_suite "$build/debug"
-step "The sanitized build" build_sanitized
-step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" run_suite "$build/sanitize"
+step "Tests" run_suite debug
+step "The sanitized build" build_preset sanitize
+step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" run_suite sanitize
 if [[ $release_checks_only == false ]]; then
     step "Fuzzers" bash "$root/fuzz/run.sh" --ci
     step "Benchmarks (one short run each)" bash "$root/bench/run.sh" --smoke

@@ -57,8 +57,6 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work="$root/build/soak"
-# shellcheck source=scripts/lib/test-builds.bash
-source "$root/scripts/lib/test-builds.bash"
 # shellcheck source=scripts/lib/windows-build.bash
 source "$root/scripts/lib/windows-build.bash"
 # shellcheck source=scripts/lib/debian-roots.bash
@@ -146,7 +144,7 @@ soaks_linux() {
 build_linux() {
     linux_build="$work/debug"
     bash "$root/scripts/install-deps.sh" test
-    cmake -S "$root" -B "$linux_build" -G Ninja "${test_build_settings[@]}" "${test_debug_build[@]}"
+    cmake -S "$root" --preset debug -B "$linux_build"
     cmake --build "$linux_build"
 }
 

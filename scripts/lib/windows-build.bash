@@ -1,10 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the Windows scripts: configuring a build of Pixmora for Windows
-# against Qt for Windows (scripts/windows-qt.sh), the folders of the DLLs
-# such a build loads, and the build whose suites run under Wine.
-
-# shellcheck source=scripts/lib/test-builds.bash
-. "$(dirname "${BASH_SOURCE[0]}")/test-builds.bash"
+# against Qt for Windows (scripts/windows-qt.sh) by a preset of
+# CMakePresets.json, the folders of the DLLs such a build loads, and the build
+# whose suites run under Wine.
 
 # The folder of Qt for Windows: PIXMORA_WINDOWS_QT, where the caller has it
 # already (the test command asks for it once for all its Windows scripts), or
@@ -27,35 +25,28 @@ windows_library_folders() {
     done
 }
 
-# Configures the build folder DIR for Windows against QT, with the further
-# CMake arguments given. A folder configured against another Qt is made
-# afresh: CMake would keep finding the Qt it first found.
+# Configures the build folder DIR for Windows against QT by the preset
+# PRESET, with the further CMake arguments given. A folder configured against
+# another Qt is made afresh: CMake would keep finding the Qt it first found.
 configure_for_windows() {
-    local dir=$1 qt=$2 root
-    shift 2
+    local dir=$1 qt=$2 preset=$3 root
+    shift 3
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     if [[ "$(cat "$dir/windows-qt" 2>/dev/null)" != "$qt" ]]; then
         rm -rf "$dir"
         mkdir -p "$dir"
         echo "$qt" >"$dir/windows-qt"
     fi
-    cmake -S "$root" -B "$dir" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/toolchain.cmake" \
-        -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
+    PIXMORA_WINDOWS_QT=$qt cmake -S "$root" --preset "$preset" -B "$dir" "$@"
 }
 
 # Configures and builds in DIR the Windows build whose suites the test
 # command runs under Wine (scripts/test-windows.sh, and the window suites'
-# soak, tools/soak-window-suites.sh), against QT: a Debug build whose tests
-# ctest starts through scripts/windows/wine-run.sh, which finds the DLLs of
-# Qt and MinGW. The caller gives Wine its prefix and display.
+# soak, tools/soak-window-suites.sh), against QT: the preset windows-tests,
+# whose tests ctest starts through scripts/windows/wine-run.sh on the Wine
+# desktop of their ctest fixture.
 build_windows_tests() {
-    local dir=$1 qt=$2 root folders
-    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-    mapfile -t folders < <(windows_library_folders "$qt")
-    configure_for_windows "$dir" "$qt" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$test_debug_info" \
-        "${test_build_settings[@]}" \
-        "-DCMAKE_CROSSCOMPILING_EMULATOR=$root/scripts/windows/wine-run.sh;--libraries;$(IFS=:; echo "${folders[*]}")"
+    local dir=$1 qt=$2
+    configure_for_windows "$dir" "$qt" windows-tests
     cmake --build "$dir"
 }
