@@ -39,7 +39,7 @@ test_packages=(
     # with Mesa's software renderer, and openbox on Xvfb, worked with xdotool.
     gnome-shell libglib2.0-bin libegl-mesa0 libgl1-mesa-dri openbox xdotool
     # A stand-in for an X window manager that minimises a window alone
-    # (tests/support/stand_in_window_manager.py).
+    # (tests/support/standins/stand_in_window_manager.py).
     python3-xlib
     # What a screen reader gets, read over the accessibility bus of a private
     # session bus (tests/ui/screen_reader_test.sh).

@@ -215,7 +215,7 @@ gnome_shell_running() {
 
 # What a Qt program needs to run on the GNOME Shell, with the shell's session
 # bus: PIXMORA_DESKTOP=gnome-shell tells a test that it may work the desktop
-# through the shell's script (tests/support/desktop_user.h). As on weston, the
+# through the shell's script (tests/support/drivers/desktop_user.h). As on weston, the
 # compose input method needs no input method service.
 gnome_shell_environment() {
     printf '%s\n' "XDG_RUNTIME_DIR=$gnome_shell_runtime" "WAYLAND_DISPLAY=$gnome_shell_socket" \

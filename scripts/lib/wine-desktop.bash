@@ -127,7 +127,7 @@ shows_default_line() {
         window=$(wait_for_window Pixmora) || return 1
         eval "$(xdotool getwindowgeometry --shell "$window")"
         if said=$(xwd -root -silent | xwdtopnm 2>/dev/null |
-            /usr/bin/python3 "$here/../../tests/support/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"); then
+            /usr/bin/python3 "$here/../../tests/windows/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"); then
             echo "$said"
             return 0
         fi

@@ -12,8 +12,8 @@
 // There a click comes too, as a window system's input does, through Qt's evdev
 // mouse plugin reading a pipe of the suite's own (PipeMouse).
 
-#include "tests/support/posted_sentinel.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/posted_sentinel.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
 

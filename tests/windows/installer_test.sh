@@ -41,7 +41,7 @@ for value in "DisplayName    REG_SZ    Pixmora" "DisplayVersion    REG_SZ    $ve
 done
 
 echo "-- started from the Start-menu entry"
-target=$(/usr/bin/python3 "$here/../support/shortcut_target.py" "$shortcut")
+target=$(/usr/bin/python3 "$here/shortcut_target.py" "$shortcut")
 [[ "$target" == 'C:\Program Files\Pixmora\pixmora.exe' ]] || fail "the Start-menu entry points at $target"
 wine "$target" &
 program=$!

@@ -1,34 +1,32 @@
 #!/usr/bin/env bash
 # Counts how often closing the program's windows aborts on Wayland: runs
-# pixmora_window_churn on the Wayland display in WAYLAND_DISPLAY (as its
-# test's display fixture gives it, tests/CMakeLists.txt) until TOTAL windows
-# have closed, starting it anew after each abort, and prints the closes, the
+# CHURN (pixmora_window_churn, window_churn.cpp) on the Wayland display in
+# WAYLAND_DISPLAY (as its test's display fixture gives it, tests/CMakeLists.txt)
+# until TOTAL windows have closed, starting it anew after each abort, and prints the closes, the
 # aborts and the runs that hung. It ends with status 1 if any run aborted or
 # hung, so that the test command fails then (tests/ui/CMakeLists.txt). The
 # runs whose shut-down the program's time limit ended (ExitDeadline) are
 # counted too, apart: they ended as the program would.
 #
-#   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
+#   window_churn_test.sh CHURN main|dialog [TOTAL] [PER_RUN]
 #
 # For a sanitized build, set the ASAN/UBSAN/LSAN options as its ctest does
-# (tests/CMakeLists.txt). The churn program is built here if it is not yet.
+# (tests/CMakeLists.txt).
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
-    echo "usage: $0 BUILD_DIR main|dialog [TOTAL] [PER_RUN]" >&2
+    echo "usage: $0 CHURN main|dialog [TOTAL] [PER_RUN]" >&2
     exit 2
 fi
 if [[ -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "$0: needs a Wayland display in WAYLAND_DISPLAY" >&2
     exit 2
 fi
-build=$1
+churn=$1
 kind=$2
 total=${3:-1000}
 per_run=${4:-100}
 
-cmake --build "$build" --target pixmora_window_churn >/dev/null
-churn=$build/tools/pixmora_window_churn
 ended_at_the_limit=$("$churn" --ended-at-the-limit)
 
 # The count is of aborts; the leak check at each run's end would add one for
@@ -75,7 +73,7 @@ while ((closed < total)); do
     fi
     # Without the compositor every further run would fail at once.
     if ((status != 0)) && ! compositor_runs; then
-        echo "window-churn: the compositor ended during the count; its log:" >&2
+        echo "window_churn_test: the compositor ended during the count; its log:" >&2
         cat "${PIXMORA_DISPLAY_LOG:-/dev/null}" >&2
         exit 1
     fi

@@ -56,7 +56,7 @@ public:
     // On an X display without a window manager, what a compositing one
     // (Xfce's, GNOME's on Xorg) may do: minimise the window alone, leaving it
     // mapped, and focus the window clicked
-    // (tests/support/stand_in_window_manager.py). Openbox minimises a window
+    // (tests/support/standins/stand_in_window_manager.py). Openbox minimises a window
     // only with the one it belongs to, and unmaps it.
     static bool MinimiseAloneOnX11(const QWidget& window);
     static bool FocusOnX11(const QWidget& window);
