@@ -82,7 +82,7 @@ fail() {
 
 # The usage lines of the header, and the end with STATUS (2).
 usage() {
-    sed -n '8,34s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+    sed -n '8,32s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
     exit "${1:-2}"
 }
 
