@@ -1,8 +1,10 @@
 # shellcheck shell=bash
-# Sourced by the checks of the Windows program under Wine: a headless X
-# display with a window manager and a fresh Wine prefix of the check's own,
-# all gone however the check ends, and the steps a user takes in the main
-# window. The X display is the Xvfb of scripts/lib/headless-displays.bash.
+# Sourced by the checks of the Windows program under Wine (tests/windows/) and
+# by the Wine desktop that the Windows build's suites run on, a ctest fixture
+# (tests/support/displays/): a headless X display with a window manager and a
+# fresh Wine prefix of the caller's own, gone once it calls
+# stop_wine_desktop, and the steps a user takes in the main window. The X
+# display is the Xvfb of scripts/lib/headless-displays.bash.
 
 # shellcheck source=scripts/lib/headless-displays.bash
 source "$(dirname "${BASH_SOURCE[0]}")/headless-displays.bash"
