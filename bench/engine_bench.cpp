@@ -9,9 +9,9 @@
 #include "bench/surface_call_loop.h"
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
-#include "tests/support/line_settings.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/recording_surface.h"
+#include "tests/support/engine/line_settings.h"
+#include "tests/support/standins/message_recorder.h"
+#include "tests/support/standins/recording_surface.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

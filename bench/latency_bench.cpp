@@ -10,7 +10,7 @@
 #include "bench/main_window_start.h"
 #include "bench/repaint_watcher.h"
 #include "engine/drawing_state.h"
-#include "tests/support/line_settings.h"
+#include "tests/support/engine/line_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

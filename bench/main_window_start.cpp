@@ -1,7 +1,7 @@
 #include "bench/main_window_start.h"
 
 #include "app/program_start.h"
-#include "tests/support/find_control.h"
+#include "tests/support/drivers/find_control.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -19,9 +19,8 @@ esac
 
 bash "$root/scripts/install-deps.sh" test
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPIXMORA_BUILD_BENCHMARKS=ON -DPIXMORA_BUILD_TESTS=OFF \
-    -DPIXMORA_WARNINGS_AS_ERRORS=ON >/dev/null
+# The preset bench (CMakePresets.json): Release, no tests.
+cmake -S "$root" --preset bench -B "$build" >/dev/null
 cmake --build "$build"
 
 # The window benchmarks need no display.

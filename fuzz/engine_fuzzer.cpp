@@ -26,11 +26,11 @@
 #include "fuzz/require.h"
 #include "fuzz/sixteen_bit_range.h"
 #include "surface/raster_surface.h"
-#include "tests/support/drawing_state_description.h"
-#include "tests/support/expected_prompts.h"
-#include "tests/support/line_settings.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/printable.h"
+#include "tests/support/engine/drawing_state_description.h"
+#include "tests/support/engine/expected_prompts.h"
+#include "tests/support/engine/line_settings.h"
+#include "tests/support/engine/printable.h"
+#include "tests/support/standins/message_recorder.h"
 
 #include <cmath>
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include "engine/number_reader.h"
 #include "fuzz/require.h"
 #include "fuzz/sixteen_bit_range.h"
-#include "tests/support/printable.h"
+#include "tests/support/engine/printable.h"
 
 #include <algorithm>
 #include <bit>

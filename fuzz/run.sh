@@ -27,9 +27,8 @@ fi
 
 bash "$root/scripts/install-deps.sh" test
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXMORA_BUILD_FUZZERS=ON \
-    -DPIXMORA_BUILD_UI=OFF -DPIXMORA_BUILD_TESTS=OFF -DPIXMORA_WARNINGS_AS_ERRORS=ON
+# The preset fuzz (CMakePresets.json): clang, no windows, no tests.
+cmake -S "$root" --preset fuzz -B "$build"
 cmake --build "$build"
 
 artifacts="$root/fuzz/artifacts"

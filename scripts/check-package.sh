@@ -7,8 +7,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/debian-roots.sh
-source "$root/scripts/debian-roots.sh"
+# shellcheck source=scripts/lib/debian-roots.bash
+source "$root/scripts/lib/debian-roots.bash"
 program_errors_allowed=(
     # Qt's offscreen platform says so for every window of fixed size.
     "This plugin does not support propagateSizeHints()"

@@ -9,8 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/debian-release.sh
-source "$root/scripts/debian-release.sh"
+# shellcheck source=scripts/lib/debian-release.bash
+source "$root/scripts/lib/debian-release.bash"
 
 profile=${1:-test}
 
@@ -40,7 +40,7 @@ test_packages=(
     # with Mesa's software renderer, and openbox on Xvfb, worked with xdotool.
     gnome-shell libglib2.0-bin libegl-mesa0 libgl1-mesa-dri openbox xdotool
     # A stand-in for an X window manager that minimises a window alone
-    # (tests/support/stand_in_window_manager.py).
+    # (tests/support/standins/stand_in_window_manager.py).
     python3-xlib
     # What a screen reader gets, read over the accessibility bus of a private
     # session bus (tests/ui/screen_reader_test.sh).
@@ -83,12 +83,15 @@ case "$profile" in
     *) echo "usage: $0 [run|package|test|windows]" >&2; exit 2 ;;
 esac
 
+# One query for the whole profile: with nothing missing, as on every run but
+# the first, that is all this costs.
+declare -A installed=()
+while read -r package status; do
+    [[ "$status" == "install ok installed" ]] && installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    if [[ "$status" != "install ok installed" ]]; then
-        missing+=("$package")
-    fi
+    [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 
 if ((${#missing[@]} == 0)); then

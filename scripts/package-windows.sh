@@ -2,7 +2,8 @@
 # Builds Pixmora for 64-bit Windows in build/windows/ and packs it twice: a
 # portable zip, one folder that runs where it is unpacked, and an installer
 # made with NSIS. Qt for Windows comes from scripts/windows-qt.sh, cross-built
-# from Debian's own source. Prints the paths of the zip and the installer as
+# from Debian's own source (or from PIXMORA_WINDOWS_QT, where the caller has
+# it already). Prints the paths of the zip and the installer as
 # its last two lines; the build talks on standard error. Both are the same
 # for the same tree: every time stamp in them is that of the changelog's top
 # entry, as in the Debian package.
@@ -10,18 +11,17 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}/windows"
-# shellcheck source=scripts/windows/cross-build.sh
-. "$root/scripts/windows/cross-build.sh"
+# shellcheck source=scripts/lib/windows-build.bash
+. "$root/scripts/lib/windows-build.bash"
 
 bash "$root/scripts/install-deps.sh" windows >&2
-qt=$(bash "$root/scripts/windows-qt.sh")
+qt=$(windows_qt)
 
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file "$root/desktop/changelog" --show-field Timestamp)
 export SOURCE_DATE_EPOCH
 
 program_build="$build/program"
-configure_for_windows "$program_build" "$qt" -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-s >&2
+configure_for_windows "$program_build" "$qt" windows >&2
 # Only the program: what the install needs is built with it.
 cmake --build "$program_build" --target pixmora >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$program_build/CMakeCache.txt")

@@ -8,8 +8,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}/package"
-# shellcheck source=scripts/debian-release.sh
-source "$root/scripts/debian-release.sh"
+# shellcheck source=scripts/lib/debian-release.bash
+source "$root/scripts/lib/debian-release.bash"
 
 bash "$root/scripts/install-deps.sh" package >&2
 

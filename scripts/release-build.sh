@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building the program needs, then builds the given targets as a
-# Release in build/release (under PIXMORA_BUILD_DIR when that is set, as in
+# Release (the preset release, CMakePresets.json) in build/release (under PIXMORA_BUILD_DIR when that is set, as in
 # the other scripts). scripts/run.sh and tools/render-docs.sh build through
 # it, so the two always configure that folder alike.
 set -euo pipefail
@@ -10,5 +10,5 @@ build="${PIXMORA_BUILD_DIR:-"$root/build"}/release"
 
 bash "$root/scripts/install-deps.sh" run
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXMORA_BUILD_TESTS=OFF
+cmake -S "$root" --preset release -B "$build"
 cmake --build "$build" --target "$@"

@@ -9,8 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/debian-roots.sh
-. "$root/scripts/debian-roots.sh"
+# shellcheck source=scripts/lib/debian-roots.bash
+. "$root/scripts/lib/debian-roots.bash"
 
 release=$(other_release)
 work=$(mktemp -d)

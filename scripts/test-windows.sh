@@ -2,7 +2,8 @@
 # The test command's Windows round: Pixmora built for Windows against Qt for
 # Windows (scripts/windows-qt.sh) and tested under Wine on a headless X
 # display. The engine, surface and window suites run through CMake's
-# cross-compiling emulator, the window suites on Qt's windows platform; the
+# cross-compiling emulator, on the Wine desktop that their ctest fixture
+# starts (tests/CMakeLists.txt), the window suites on Qt's windows platform; the
 # zip and the installer are made twice, in two folders, and must be the
 # same; the zip's licences and notices must be those of what it holds; the
 # zip's program is started from its unpacked folder, with a bad option too,
@@ -14,13 +15,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PIXMORA_BUILD_DIR:-"$root/build"}"
-# shellcheck source=scripts/windows/cross-build.sh
-. "$root/scripts/windows/cross-build.sh"
-# shellcheck source=tests/support/wine_desktop.sh
-. "$root/tests/support/wine_desktop.sh"
+# shellcheck source=scripts/lib/windows-build.bash
+. "$root/scripts/lib/windows-build.bash"
 
 bash "$root/scripts/install-deps.sh" windows
-qt=$(bash "$root/scripts/windows-qt.sh")
+# Asked for once: the packaging below is given it too.
+qt=$(windows_qt)
+export PIXMORA_WINDOWS_QT=$qt
 
 tests="$build/windows/tests"
 build_windows_tests "$tests" "$qt"
@@ -41,11 +42,7 @@ packaging=$!
 echo "-- the suites under Wine"
 echo "The screen reader's check reads AT-SPI, Linux's accessibility bus: it runs on Linux only."
 suites_status=0
-(
-    trap stop_wine_desktop EXIT
-    start_wine_desktop
-    ctest --test-dir "$tests" --output-on-failure --no-tests=error
-) || suites_status=$?
+(cd "$root" && ctest --preset windows-tests --test-dir "$tests") || suites_status=$?
 if ((suites_status != 0)); then
     wait "$packaging" || true
     exit "$suites_status"

@@ -14,8 +14,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/debian-roots.sh
-. "$root/scripts/debian-roots.sh"
+# shellcheck source=scripts/lib/debian-roots.bash
+. "$root/scripts/lib/debian-roots.bash"
 
 work="${PIXMORA_BUILD_DIR:-"$root/build"}/windows/qt"
 cache="${XDG_CACHE_HOME:-"$HOME/.cache"}/pixmora"

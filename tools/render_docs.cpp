@@ -5,10 +5,10 @@
 // Meant for Qt's offscreen platform, where no screen is needed.
 
 #include "surface/color.h"
-#include "tests/support/find_control.h"
-#include "tests/support/modal_answer.h"
-#include "tests/support/retype.h"
-#include "tests/support/scripted_color_chooser.h"
+#include "tests/support/drivers/find_control.h"
+#include "tests/support/drivers/modal_answer.h"
+#include "tests/support/drivers/retype.h"
+#include "tests/support/standins/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
 

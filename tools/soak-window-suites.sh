@@ -8,16 +8,14 @@
 #   tools/soak-window-suites.sh [OPTION...]
 #     --count N            runs of each suite on each display (10)
 #     --displays LIST      the displays, comma-separated, soaked one at a time
-#                          in the order given
-#                          (offscreen,weston,xvfb,gnome-shell,openbox,wine):
-#                            offscreen    Qt's offscreen platform, as ctest
-#                                         runs the suites
-#                            weston       a headless weston (Wayland)
-#                            xvfb         an Xvfb (X11), no window manager
-#                            gnome-shell  a headless GNOME Shell (Wayland)
-#                            openbox      the Xvfb under openbox
-#                            wine         the Windows build's suites under Wine
-#                                         (tests/support/wine_desktop.sh)
+#                          in the order given, each named by its ctest label
+#                          (offscreen,wayland,x11,gnome,openbox,wine):
+#                            offscreen  Qt's offscreen platform
+#                            wayland    a headless weston
+#                            x11        an Xvfb, no window manager
+#                            gnome      a headless GNOME Shell (Wayland)
+#                            openbox    an Xvfb under openbox
+#                            wine       the Windows build's suites under Wine
 #     --suites LIST        only these suites, comma-separated: programs, or
 #                          labels such as scaled_window_test@3 (every one)
 #     --every-suite        every suite whole on every display, not only what
@@ -36,10 +34,11 @@
 # The suites are the programs that tests/**/CMakeLists.txt registers with
 # pixmora_window_test, each test of the build's ctest list that runs one:
 # scaled_window_test thus twice, at the scale factors (2, 3) its tests set.
-# On each display the soak runs what the test command runs there
-# (tests/support/display_rounds.sh): every suite offscreen and under Wine
-# (the Windows build's suites, started as its ctest starts them,
-# scripts/windows/wine-run.sh), the main-window suites on weston and Xvfb,
+# On each display the soak runs what the test command runs there: the tests
+# of the window suites that carry the display's ctest label, each as ctest
+# starts it, on the display that the test's ctest fixture starts
+# (tests/CMakeLists.txt), started once for all of the display's runs: every
+# suite offscreen and under Wine, the main-window suites on Wayland and X11,
 # the desktop functions of the desktop suite on GNOME Shell and openbox.
 # --every-suite runs every suite whole on every display instead: not every
 # suite holds on every display, as some are written for the offscreen
@@ -58,18 +57,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work="$root/build/soak"
-# shellcheck source=tests/support/wine_desktop.sh
-source "$root/tests/support/wine_desktop.sh"
-# shellcheck source=scripts/test-builds.sh
-source "$root/scripts/test-builds.sh"
-# shellcheck source=scripts/windows/cross-build.sh
-source "$root/scripts/windows/cross-build.sh"
-# shellcheck source=scripts/debian-roots.sh
-source "$root/scripts/debian-roots.sh"
-# shellcheck source=tests/support/display_rounds.sh
-source "$root/tests/support/display_rounds.sh"
+# shellcheck source=scripts/lib/windows-build.bash
+source "$root/scripts/lib/windows-build.bash"
+# shellcheck source=scripts/lib/debian-roots.bash
+source "$root/scripts/lib/debian-roots.bash"
 
-all_displays=(offscreen weston xvfb gnome-shell openbox wine)
+all_displays=(offscreen wayland x11 gnome openbox wine)
 count=10
 displays=("${all_displays[@]}")
 chosen_suites=()
@@ -81,9 +74,15 @@ afresh=false
 keep_going=false
 other_release=false
 
+# Ends the soak, saying why on the error stream.
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
 # The usage lines of the header, and the end with STATUS (2).
 usage() {
-    sed -n '8,34s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+    sed -n '8,32s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
     exit "${1:-2}"
 }
 
@@ -137,35 +136,7 @@ soaks_on() {
 }
 
 soaks_linux() {
-    soaks_on offscreen || soaks_on weston || soaks_on xvfb || soaks_on gnome-shell || soaks_on openbox
-}
-
-# Whether the test command runs the suite labelled LABEL on DISPLAY.
-test_command_runs() {
-    local display=$1 label=$2 suite
-    case "$display" in
-        offscreen | wine) return 0 ;;
-        weston | xvfb)
-            if [[ $label == *@* ]]; then
-                [[ ${label%@*} == "${scaled_suite##*/}" && " ${scaled_factors[*]} " == *" ${label#*@} "* ]]
-                return
-            fi
-            for suite in "${display_suites[@]}"; do
-                [[ ${suite##*/} == "$label" ]] && return 0
-            done
-            return 1
-            ;;
-        gnome-shell | openbox) [[ $label == "${desktop_suite##*/}" ]] ;;
-    esac
-}
-
-# The arguments the test command gives the suite on DISPLAY: on the desktops,
-# the desktop functions alone.
-suite_arguments() {
-    local display=$1
-    if [[ $every_suite == false && ($display == gnome-shell || $display == openbox) ]]; then
-        echo -silent "${desktop_functions[@]}"
-    fi
+    soaks_on offscreen || soaks_on wayland || soaks_on x11 || soaks_on gnome || soaks_on openbox
 }
 
 # ---- The builds --------------------------------------------------------------
@@ -173,7 +144,7 @@ suite_arguments() {
 build_linux() {
     linux_build="$work/debug"
     bash "$root/scripts/install-deps.sh" test
-    cmake -S "$root" -B "$linux_build" -G Ninja "${test_build_settings[@]}" "${test_debug_build[@]}"
+    cmake -S "$root" --preset debug -B "$linux_build"
     cmake --build "$linux_build"
 }
 
@@ -181,7 +152,7 @@ build_windows() {
     windows_build="$work/windows/tests"
     bash "$root/scripts/install-deps.sh" windows
     local qt
-    qt=$(PIXMORA_BUILD_DIR="$work" bash "$root/scripts/windows-qt.sh")
+    qt=$(PIXMORA_BUILD_DIR="$work" windows_qt)
     build_windows_tests "$windows_build" "$qt"
 }
 
@@ -192,30 +163,84 @@ window_suite_names() {
     grep -rhoP --include=CMakeLists.txt 'pixmora_window_test\(\s*\K\w+' "$root/tests" | sort -u
 }
 
-# The tests of the build in DIR that run a window suite, one a line, the
-# fields parted by tabs: the suite's label (its program, and @ and the scale
-# factor where the test sets one), its timeout in seconds, the scale factor
-# (- for none) and the test's command.
+# The runs of the window suites of the build in DIR on DISPLAY, one a line,
+# the fields parted by tabs: the suite's label (its program, and @ and the
+# scale factor where the test sets one), its timeout in seconds, the fixture
+# of the display it needs (- for none) and the words that run it as ctest
+# does (env and the test's environment first). Each fixture needed comes
+# first, on lines "setup FIXTURE WORDS..." and "cleanup FIXTURE WORDS...".
+# --every-suite runs each suite whole on DISPLAY, whatever its tests: its
+# program through the words that run the display's other suites there.
 window_suites() {
-    local dir=$1 names
+    local dir=$1 display=$2 names
     mapfile -t names < <(window_suite_names)
     ctest --test-dir "$dir" --show-only=json-v1 |
         python3 -c '
 import json, os, sys
-names = set(sys.argv[1:])
-for test in json.load(sys.stdin)["tests"]:
-    command = test.get("command") or []
-    program = os.path.basename(command[-1]).removesuffix(".exe") if command else ""
-    if program not in names:
-        continue
-    properties = {p["name"]: p["value"] for p in test.get("properties", [])}
-    scale = "-"
-    for setting in properties.get("ENVIRONMENT", []):
+display, every_suite, names = sys.argv[1], sys.argv[2] == "true", set(sys.argv[3:])
+tests = json.load(sys.stdin)["tests"]
+
+def properties(test):
+    return {p["name"]: p["value"] for p in test.get("properties", [])}
+
+def program_at(command):
+    for index, word in enumerate(command):
+        if os.path.basename(word).removesuffix(".exe") in names:
+            return index
+    return None
+
+def environment(test):
+    return properties(test).get("ENVIRONMENT", [])
+
+def scale(settings):
+    for setting in settings:
         if setting.startswith("QT_SCALE_FACTOR="):
-            scale = setting.split("=", 1)[1]
-    label = program + ("@" + scale if scale != "-" else "")
-    print("\t".join([label, str(int(properties.get("TIMEOUT", 1500))), scale, *command]))
-' "${names[@]}"
+            return setting.split("=", 1)[1]
+    return None
+
+def label(command, settings):
+    program = os.path.basename(command[program_at(command)]).removesuffix(".exe")
+    factor = scale(settings)
+    return program + ("@" + factor if factor else "")
+
+def fixture(test):
+    required = properties(test).get("FIXTURES_REQUIRED", [])
+    return required[0] if required else "-"
+
+def run(test_label, test, settings, command):
+    timeout = str(int(properties(test).get("TIMEOUT", 1500)))
+    return [test_label, timeout, fixture(test), "env", *settings, *command]
+
+def suite_tests(label_wanted):
+    for test in tests:
+        command = test.get("command") or []
+        if label_wanted in properties(test).get("LABELS", []) and program_at(command) is not None:
+            yield test, command
+
+runs = []
+if every_suite and display not in ("offscreen", "wine"):
+    prefix_test, prefix_command = next(suite_tests(display), (None, None))
+    if prefix_test is not None:
+        words = prefix_command[:program_at(prefix_command)]
+        for test, command in suite_tests("offscreen"):
+            settings = [s for s in environment(test) if not s.startswith("QT_QPA_PLATFORM=")]
+            runs.append(run(label(command, settings), prefix_test, settings, words + command))
+else:
+    for test, command in suite_tests(display):
+        settings = environment(test)
+        if every_suite:
+            command = command[:program_at(command) + 1]
+        runs.append(run(label(command, settings), test, settings, command))
+
+needed = {run[2] for run in runs} - {"-"}
+for test in tests:
+    for kind, name in (("setup", "FIXTURES_SETUP"), ("cleanup", "FIXTURES_CLEANUP")):
+        for given in properties(test).get(name, []):
+            if given in needed:
+                print("\t".join([kind, given, *test["command"]]))
+for words in runs:
+    print("\t".join(words))
+' "$display" "$every_suite" "${names[@]}"
 }
 
 # ---- The load ----------------------------------------------------------------
@@ -244,37 +269,32 @@ stop_load() {
 
 # ---- The displays ------------------------------------------------------------
 
-start_display() {
-    case "$1" in
-        offscreen) ;;
-        weston) start_weston pixmora-soak ;;
-        xvfb) start_xvfb ;;
-        gnome-shell) start_gnome_shell pixmora-soak-gnome ;;
-        openbox) start_xvfb && start_openbox ;;
-        wine) start_wine_desktop ;;
-    esac
-}
+# The words that stop each display fixture started, by fixture.
+declare -A fixture_cleanups=()
 
-stop_display() {
-    if [[ $1 == wine ]]; then
-        stop_wine_desktop
-    else
-        stop_headless_displays
-    fi
-}
-
-# Runs a command as a Qt program on the display DISPLAY.
-on_display() {
-    local display=$1
+# Starts the display fixture FIXTURE by the words given, as ctest starts it,
+# for as long as this soak runs (PIXMORA_DISPLAY_OWNER, tests/support/displays/).
+start_fixture() {
+    local fixture=$1
     shift
-    case "$display" in
-        offscreen) QT_QPA_PLATFORM=offscreen "$@" ;;
-        weston) on_weston "$@" ;;
-        xvfb) on_xvfb "$@" ;;
-        gnome-shell) on_gnome_shell "$@" ;;
-        openbox) on_openbox "$@" ;;
-        wine) "$@" ;;
-    esac
+    [[ -n "${fixture_setups_done[$fixture]:-}" ]] && return 0
+    PIXMORA_DISPLAY_OWNER=$$ "$@" >"$logs/$fixture.log" 2>&1 || {
+        cat "$logs/$fixture.log" >&2
+        fail "the display fixture $fixture did not start"
+    }
+    fixture_setups_done[$fixture]=1
+}
+declare -A fixture_setups_done=()
+
+stop_fixtures() {
+    local fixture words
+    for fixture in "${!fixture_cleanups[@]}"; do
+        if [[ -n "${fixture_setups_done[$fixture]:-}" ]]; then
+            IFS=$'\t' read -r -a words <<<"${fixture_cleanups[$fixture]}"
+            "${words[@]}" >>"$logs/$fixture.log" 2>&1 || true
+            unset "fixture_setups_done[$fixture]"
+        fi
+    done
 }
 
 # ---- The state ---------------------------------------------------------------
@@ -329,23 +349,17 @@ any_failure() {
 
 suite_pid=""
 
-# Runs the suite of the tab-parted SUITE line once on DISPLAY, its output to
-# the file LOG; a failure on GNOME Shell adds what the shell said meanwhile.
-# In the background, so that a stop of the soak is heard at once rather than
-# once the suite ends.
+# Runs the suite of the tab-parted SUITE line once, its output to the file
+# LOG. In the background, so that a stop of the soak is heard at once rather
+# than once the suite ends.
 run_suite() {
-    local display=$1 suite=$2 log=$3 fields scaled=() arguments status=0
+    local suite=$1 log=$2 fields status=0
     IFS=$'\t' read -r -a fields <<<"$suite"
-    [[ ${fields[2]} != - ]] && scaled=(env "QT_SCALE_FACTOR=${fields[2]}")
-    read -r -a arguments <<<"$(suite_arguments "$display")"
-    on_display "$display" timeout "${fields[1]}" "${scaled[@]}" "${fields[@]:3}" "${arguments[@]}" >"$log" 2>&1 &
+    timeout "${fields[1]}" "${fields[@]:3}" >"$log" 2>&1 &
     suite_pid=$!
     wait "$suite_pid" || status=$?
     suite_pid=""
-    if ((status != 0)); then
-        [[ $display == gnome-shell ]] && gnome_shell_log_end >>"$log"
-        return 1
-    fi
+    return "$status"
 }
 
 # Ends the suite running, if any: timeout, the child of its background shell,
@@ -362,13 +376,16 @@ stop_suite() {
 # Runs every suite of the build in DIR COUNT times on DISPLAY, skipping the
 # runs finished before. Fails at the first failed run unless told to go on.
 soak_display() {
-    local display=$1 dir=$2 suites=() run suite label log started display_up=false
+    local display=$1 dir=$2 suites=() run suite label log started fields words
+    declare -A setups=()
     while IFS= read -r suite; do
-        label=${suite%%$'\t'*}
-        chosen "$label" || continue
-        [[ $every_suite == true ]] || test_command_runs "$display" "$label" || continue
-        suites+=("$suite")
-    done < <(window_suites "$dir")
+        IFS=$'\t' read -r -a fields <<<"$suite"
+        case "${fields[0]}" in
+            setup) setups[${fields[1]}]=$(IFS=$'\t'; echo "${fields[*]:2}") ;;
+            cleanup) fixture_cleanups[${fields[1]}]=$(IFS=$'\t'; echo "${fields[*]:2}") ;;
+            *) chosen "${fields[0]}" && suites+=("$suite") ;;
+        esac
+    done < <(window_suites "$dir" "$display")
     if ((${#suites[@]} == 0)); then
         echo "== No suite chosen on $display: the build in $dir has none of them"
         return 0
@@ -378,13 +395,14 @@ soak_display() {
         for suite in "${suites[@]}"; do
             label=${suite%%$'\t'*}
             finished "$display" "$label" "$run" && continue
-            if [[ $display_up == false ]]; then
-                start_display "$display"
-                display_up=true
+            IFS=$'\t' read -r -a fields <<<"$suite"
+            if [[ ${fields[2]} != - ]]; then
+                IFS=$'\t' read -r -a words <<<"${setups[${fields[2]}]}"
+                start_fixture "${fields[2]}" "${words[@]}"
             fi
             log="$logs/$display-$label-$run.log"
             started=$SECONDS
-            if run_suite "$display" "$suite" "$log"; then
+            if run_suite "$suite" "$log"; then
                 record "$display" "$label" "$run" pass
                 rm -f "$log"
                 echo "-- $label on $display, run $run of $count: passed in $((SECONDS - started)) s"
@@ -393,12 +411,12 @@ soak_display() {
             record "$display" "$label" "$run" fail
             echo "-- $label on $display, run $run of $count: FAILED after $((SECONDS - started)) s; its output: $log"
             if [[ $keep_going == false ]]; then
-                stop_display "$display"
+                stop_fixtures
                 return 1
             fi
         done
     done
-    stop_display "$display"
+    stop_fixtures
 }
 
 soak() {
@@ -553,7 +571,7 @@ clean_up() {
     stop_inner_soak
     stop_suite
     stop_load
-    stop_wine_desktop
+    stop_fixtures
     unmount_root
 }
 

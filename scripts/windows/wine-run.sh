@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, as CMake's cross-compiling emulator: the
-# test programs built for Windows run through it under ctest.
-#   wine-run.sh [--libraries FOLDER:FOLDER...] PROGRAM [ARGUMENT...]
-# The DLLs the program loads are looked up in the folders given, Qt's and
-# MinGW's; the caller gives the Wine prefix and the X display (WINEPREFIX,
-# DISPLAY).
+# test programs built for Windows run through it under ctest (the preset
+# windows-tests, CMakePresets.json).
+#   wine-run.sh [--qt QT] PROGRAM [ARGUMENT...]
+# The DLLs the program loads are looked up in the folders of Qt for Windows
+# in QT and of the MinGW run time; the caller gives the Wine prefix and the X
+# display (WINEPREFIX, DISPLAY).
 #
 # Now and then Wine fails to start a program: it ends at once, before its
 # first line of output, and runs on the next try. Such a start is tried again,
@@ -17,10 +18,12 @@ set -uo pipefail
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEDEBUG=${WINEDEBUG:--all}
 
-if [[ "${1:-}" == --libraries ]]; then
+if [[ "${1:-}" == --qt ]]; then
+    # shellcheck source=scripts/lib/windows-build.bash
+    source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows-build.bash"
     # Wine reads Windows paths from WINEPATH: the machine's root is drive Z:.
     windows_folders=()
-    IFS=: read -r -a folders <<<"$2"
+    mapfile -t folders < <(windows_library_folders "$2")
     for folder in "${folders[@]}"; do
         windows_folders+=("Z:${folder//\//\\}")
     done

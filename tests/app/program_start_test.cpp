@@ -1,8 +1,8 @@
 #include "app/program_start.h"
 #include "app/window_icon_after_first_paint.h"
-#include "tests/support/hide_and_delete.h"
-#include "tests/support/paint_counter.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/hide_and_delete.h"
+#include "tests/support/drivers/paint_counter.h"
+#include "tests/support/drivers/window_test_main.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "engine/line_draw.h"
 #include "surface/raster_surface.h"
 #include "tests/engine/line_point.h"
-#include "tests/support/line_settings.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/recording_surface.h"
+#include "tests/support/engine/line_settings.h"
+#include "tests/support/standins/message_recorder.h"
+#include "tests/support/standins/recording_surface.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "engine/drawing_state.h"
-#include "tests/support/drawing_state_description.h"
+#include "tests/support/engine/drawing_state_description.h"
 
 #include <gtest/gtest.h>
 

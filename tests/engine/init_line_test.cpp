@@ -1,6 +1,6 @@
 #include "tests/engine/drawing_fixture.h"
-#include "tests/support/drawing_state_description.h"
-#include "tests/support/expected_prompts.h"
+#include "tests/support/engine/drawing_state_description.h"
+#include "tests/support/engine/expected_prompts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

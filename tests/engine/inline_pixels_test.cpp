@@ -6,12 +6,12 @@
 #include "engine/line_draw.h"
 #include "engine/line_procedures.h"
 #include "surface/raster_surface.h"
-#include "tests/support/drawing_state_description.h"
-#include "tests/support/expected_prompts.h"
-#include "tests/support/line_settings.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/recording_surface.h"
-#include "tests/support/surface_call.h"
+#include "tests/support/engine/drawing_state_description.h"
+#include "tests/support/engine/expected_prompts.h"
+#include "tests/support/engine/line_settings.h"
+#include "tests/support/standins/message_recorder.h"
+#include "tests/support/standins/recording_surface.h"
+#include "tests/support/standins/surface_call.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

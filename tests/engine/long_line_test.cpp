@@ -1,7 +1,7 @@
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/exact_row.h"
 #include "tests/engine/line_walk.h"
-#include "tests/support/expected_prompts.h"
+#include "tests/support/engine/expected_prompts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "engine/number_reader.h"
-#include "tests/support/printable.h"
+#include "tests/support/engine/printable.h"
 
 #include <clocale>
 #include <cmath>

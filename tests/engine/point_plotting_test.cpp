@@ -1,5 +1,5 @@
 #include "tests/engine/drawing_fixture.h"
-#include "tests/support/expected_prompts.h"
+#include "tests/support/engine/expected_prompts.h"
 
 #include <gtest/gtest.h>
 #include <string>

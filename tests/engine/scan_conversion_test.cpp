@@ -1,8 +1,8 @@
 #include "tests/engine/code_case.h"
 #include "tests/engine/drawing_fixture.h"
 #include "tests/engine/line_walk.h"
-#include "tests/support/drawing_state_description.h"
-#include "tests/support/expected_prompts.h"
+#include "tests/support/engine/drawing_state_description.h"
+#include "tests/support/engine/expected_prompts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs screen_reader_test.py on PROGRAM as a screen reader user's desktop would
-# run it: on an X server, with a session bus and at-spi2-core's accessibility
-# bus, all of the run's own, so that runs side by side do not meet.
+# run it: on the X server in DISPLAY (as the test's display fixture gives it,
+# tests/CMakeLists.txt), with a session bus and at-spi2-core's accessibility
+# bus of the run's own, so that runs side by side do not meet.
 #   screen_reader_test.sh PROGRAM [unittest options]
 set -euo pipefail
 
@@ -11,7 +12,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3
 
 missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v dbus-run-session >/dev/null || missing+=(dbus-daemon)
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=(at-spi2-core)
 "$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
@@ -20,9 +20,13 @@ if ((${#missing[@]} > 0)); then
     exit 1
 fi
 
-# shellcheck source=tests/support/headless_displays.sh
-source "$here/../support/headless_displays.sh"
-start_xvfb
+if [[ -z "${DISPLAY:-}" ]]; then
+    echo "screen_reader_test: needs an X display in DISPLAY" >&2
+    exit 1
+fi
+display=$DISPLAY
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 
 # A runtime directory of the run's own for the accessibility bus's socket, and
 # settings kept in memory, so that nothing of the user's is read or written.
@@ -30,6 +34,5 @@ start_xvfb
 # keep off it, so the program's accessibility is switched on by the session
 # bus's switch alone, as a screen reader switches it, and nothing of them is
 # left on the display when it stops.
-mkdir -m 0700 "$headless_work/runtime"
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$headless_work/runtime" GSETTINGS_BACKEND=memory \
-    dbus-run-session -- "$python" "$here/screen_reader_test.py" "$xvfb_display" "$@"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" GSETTINGS_BACKEND=memory \
+    dbus-run-session -- "$python" "$here/screen_reader_test.py" "$display" "$@"

@@ -5,14 +5,15 @@
 //
 // On weston the suite also stops the compositor (SIGSTOP) for a moment, so
 // that a frame is surely unanswered: the hide must then wait for the answer
-// that comes once weston is resumed, and without one end at the limit. The
-// test command hands the suite its weston's process id in PIXMORA_WESTON_PID
-// (tests/support/headless_displays.sh); without it those cases are skipped.
+// that comes once weston is resumed, and without one end at the limit. Its
+// ctest run on a weston of its own hands the suite that weston's process id
+// in PIXMORA_WESTON_PID (tests/CMakeLists.txt); without it those cases are
+// skipped.
 // There a click comes too, as a window system's input does, through Qt's evdev
 // mouse plugin reading a pipe of the suite's own (PipeMouse).
 
-#include "tests/support/posted_sentinel.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/posted_sentinel.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "windowing/last_frame_hide.h"
 #include "windowing/settled_window.h"
 
@@ -68,7 +69,7 @@ constexpr std::chrono::seconds kWatchdog = 10s;
 
 constexpr const char* kNoCompositorId =
     "stops the compositor for a moment, and needs the process id of the suite's own weston "
-    "in PIXMORA_WESTON_PID (scripts/test.sh sets it through tests/support/headless_displays.sh)";
+    "in PIXMORA_WESTON_PID (its ctest run on the display wayland-stoppable sets it)";
 
 // The process id of the weston the suite runs on, as the test command gives it.
 std::optional<qint64> CompositorId()

@@ -5,9 +5,9 @@
 // (LastFrameHide), and the display's events go on meanwhile (the test command
 // runs this suite on weston and Xvfb too).
 
-#include "tests/support/hide_and_delete.h"
-#include "tests/support/posted_sentinel.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/hide_and_delete.h"
+#include "tests/support/drivers/posted_sentinel.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "windowing/modal_recall.h"
 #include "windowing/settled_window.h"
 

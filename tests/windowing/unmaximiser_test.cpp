@@ -7,11 +7,11 @@
 // answered: an X display without a window manager answers none, openbox does
 // not maximise a window of fixed size, and Wayland has no minimised state.
 
-#include "tests/support/hide_and_delete.h"
-#include "tests/support/maximise_request.h"
-#include "tests/support/posted_sentinel.h"
-#include "tests/support/window_state_reports.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/hide_and_delete.h"
+#include "tests/support/drivers/maximise_request.h"
+#include "tests/support/drivers/posted_sentinel.h"
+#include "tests/support/drivers/window_state_reports.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "windowing/unmaximiser.h"
 
 #include <QApplication>

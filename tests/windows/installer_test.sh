@@ -15,8 +15,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/support/wine_desktop.sh
-. "$here/../support/wine_desktop.sh"
+# shellcheck source=scripts/lib/wine-desktop.bash
+. "$here/../../scripts/lib/wine-desktop.bash"
 
 setup=$(realpath "$1")
 version=${setup##*/pixmora-}
@@ -39,7 +39,7 @@ shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora.lnk
 [[ -f "$shortcut" ]] || fail "no Start-menu entry for all users"
 guide_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pixmora Guide.lnk"
 [[ -f "$guide_shortcut" ]] || fail "no Start-menu entry \"Pixmora Guide\" for all users"
-guide=$(/usr/bin/python3 "$here/../support/shortcut_target.py" "$guide_shortcut")
+guide=$(/usr/bin/python3 "$here/shortcut_target.py" "$guide_shortcut")
 [[ "$guide" == 'C:\Program Files\Pixmora\guide.html' ]] ||
     fail "the Start-menu entry \"Pixmora Guide\" points at $guide, not the installed guide.html"
 [[ -f "$program_files/Pixmora/guide.html" ]] || fail "no guide.html in Program Files\\Pixmora"
@@ -53,7 +53,7 @@ for value in "DisplayName    REG_SZ    Pixmora" "DisplayVersion    REG_SZ    $ve
 done
 
 echo "-- started from the Start-menu entry"
-read_shortcut() { /usr/bin/python3 "$here/../support/shortcut_target.py" "$shortcut" "$@"; }
+read_shortcut() { /usr/bin/python3 "$here/shortcut_target.py" "$shortcut" "$@"; }
 target=$(read_shortcut)
 [[ "$target" == 'C:\Program Files\Pixmora\pixmora.exe' ]] || fail "the Start-menu entry points at $target"
 folder=$(read_shortcut working-dir)

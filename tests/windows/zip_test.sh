@@ -17,8 +17,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/support/wine_desktop.sh
-. "$here/../support/wine_desktop.sh"
+# shellcheck source=scripts/lib/wine-desktop.bash
+. "$here/../../scripts/lib/wine-desktop.bash"
 
 zip=$(realpath "$1")
 name=$(basename "$zip" .zip)

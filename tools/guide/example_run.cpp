@@ -2,8 +2,8 @@
 
 #include "engine/drawing_state.h"
 #include "engine/line_draw.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/recording_surface.h"
+#include "tests/support/standins/message_recorder.h"
+#include "tests/support/standins/recording_surface.h"
 
 #include <cmath>
 #include <stdexcept>

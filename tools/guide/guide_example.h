@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/line_settings.h"
+#include "tests/support/engine/line_settings.h"
 
 #include <string>
 #include <vector>

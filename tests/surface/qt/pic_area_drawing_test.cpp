@@ -5,9 +5,9 @@
 #include "engine/message_box.h"
 #include "surface/qt/pic_area.h"
 #include "surface/raster_surface.h"
-#include "tests/support/line_settings.h"
-#include "tests/support/paint_counter.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/paint_counter.h"
+#include "tests/support/drivers/window_test_main.h"
+#include "tests/support/engine/line_settings.h"
 
 #include <QTest>
 #include <cstdint>

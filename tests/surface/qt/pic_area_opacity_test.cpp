@@ -1,6 +1,6 @@
 #include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/window_test_main.h"
 
 #include <QImage>
 #include <QTest>

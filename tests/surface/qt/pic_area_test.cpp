@@ -1,7 +1,7 @@
 #include "surface/qt/color_conversion.h"
 #include "surface/qt/pic_area.h"
-#include "tests/support/paint_counter.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/paint_counter.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "windowing/settled_window.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "surface/qt/color_conversion.h"
-#include "tests/support/paint_counter.h"
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/paint_counter.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/settings_label.h"
 

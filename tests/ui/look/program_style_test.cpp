@@ -1,4 +1,4 @@
-#include "tests/support/window_test_main.h"
+#include "tests/support/drivers/window_test_main.h"
 #include "ui/look/icon_read_when_drawn.h"
 #include "ui/look/program_style.h"
 

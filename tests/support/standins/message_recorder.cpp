@@ -1,4 +1,4 @@
-#include "tests/support/message_recorder.h"
+#include "tests/support/standins/message_recorder.h"
 
 namespace pixmora {
 

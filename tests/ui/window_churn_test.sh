@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
 # Counts how often closing the program's windows aborts on Wayland: runs
-# pixmora_window_churn on a headless weston of its own until TOTAL windows
-# have closed, starting it anew after each abort, and prints the closes, the
+# CHURN (pixmora_window_churn, window_churn.cpp) on the Wayland display in
+# WAYLAND_DISPLAY (as its test's display fixture gives it, tests/CMakeLists.txt)
+# until TOTAL windows have closed, starting it anew after each abort, and prints the closes, the
 # aborts and the runs that hung. It ends with status 1 if any run aborted or
 # hung, so that the test command fails then (tests/ui/CMakeLists.txt). The
 # runs whose shut-down the program's time limit ended (ExitDeadline) are
 # counted too, apart: they ended as the program would.
 #
-#   tools/window-churn.sh BUILD_DIR main|dialog [TOTAL] [PER_RUN]
+#   window_churn_test.sh CHURN main|dialog [TOTAL] [PER_RUN]
 #
-# For a sanitized build, set the ASAN/UBSAN/LSAN options as scripts/test.sh
-# does. The churn program is built here if it is not yet.
+# For a sanitized build, set the ASAN/UBSAN/LSAN options as its ctest does
+# (tests/CMakeLists.txt).
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
-    echo "usage: $0 BUILD_DIR main|dialog [TOTAL] [PER_RUN]" >&2
+    echo "usage: $0 CHURN main|dialog [TOTAL] [PER_RUN]" >&2
     exit 2
 fi
-build=$1
+if [[ -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "$0: needs a Wayland display in WAYLAND_DISPLAY" >&2
+    exit 2
+fi
+churn=$1
 kind=$2
 total=${3:-1000}
 per_run=${4:-100}
 
-cmake --build "$build" --target pixmora_window_churn >/dev/null
-churn=$build/tools/pixmora_window_churn
 ended_at_the_limit=$("$churn" --ended-at-the-limit)
 
 # The count is of aborts; the leak check at each run's end would add one for
@@ -33,11 +36,16 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
 
-# shellcheck source=tests/support/headless_displays.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/headless_displays.sh"
-start_weston pixmora-churn
-counts="$headless_work/count"
-errors="$headless_work/errors"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+counts="$work/count"
+errors="$work/errors"
+
+# Whether the compositor still runs, where the display fixture names its
+# process (PIXMORA_DISPLAY_PID).
+compositor_runs() {
+    [[ -z "${PIXMORA_DISPLAY_PID:-}" ]] || kill -0 "$PIXMORA_DISPLAY_PID" 2>/dev/null
+}
 
 closed=0
 aborts=0
@@ -47,7 +55,8 @@ while ((closed < total)); do
     count=$((total - closed < per_run ? total - closed : per_run))
     status=0
     # A run that stops moving is ended, and counted apart.
-    on_weston timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" || status=$?
+    QT_QPA_PLATFORM=wayland timeout $((count + 60)) "$churn" "$kind" "$count" >"$counts" 2>"$errors" ||
+        status=$?
     if grep -q -F -- "$ended_at_the_limit" "$errors"; then
         ended_at_limit=$((ended_at_limit + 1))
     fi
@@ -63,8 +72,9 @@ while ((closed < total)); do
         grep -m 3 -E 'Assertion|ERROR|error' "$errors" >&2 || tail -n 3 "$errors" >&2
     fi
     # Without the compositor every further run would fail at once.
-    if ((status != 0)) && ! weston_running; then
-        headless_failed "$headless_work/weston.log" "weston ended during the count"
+    if ((status != 0)) && ! compositor_runs; then
+        echo "window_churn_test: the compositor ended during the count; its log:" >&2
+        cat "${PIXMORA_DISPLAY_LOG:-/dev/null}" >&2
         exit 1
     fi
     # A run that ends before its first close would never end the count.

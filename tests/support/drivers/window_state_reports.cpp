@@ -1,4 +1,4 @@
-#include "tests/support/window_state_reports.h"
+#include "tests/support/drivers/window_state_reports.h"
 
 #include <QEvent>
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "tests/support/desktop_user.h"
+#include "tests/support/drivers/desktop_user.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

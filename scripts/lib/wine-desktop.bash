@@ -1,11 +1,13 @@
 # shellcheck shell=bash
-# Sourced by the checks of the Windows program under Wine: a headless X
-# display with a window manager and a fresh Wine prefix of the check's own,
-# all gone however the check ends, and the steps a user takes in the main
-# window. The X display is the Xvfb of tests/support/headless_displays.sh.
+# Sourced by the checks of the Windows program under Wine (tests/windows/) and
+# by the Wine desktop that the Windows build's suites run on, a ctest fixture
+# (tests/support/displays/): a headless X display with a window manager and a
+# fresh Wine prefix of the caller's own, gone once it calls
+# stop_wine_desktop, and the steps a user takes in the main window. The X
+# display is the Xvfb of scripts/lib/headless-displays.bash.
 
-# shellcheck source=tests/support/headless_displays.sh
-source "$(dirname "${BASH_SOURCE[0]}")/headless_displays.sh"
+# shellcheck source=scripts/lib/headless-displays.bash
+source "$(dirname "${BASH_SOURCE[0]}")/headless-displays.bash"
 
 wine_desktop_work=""
 wine_desktop_manager=""
@@ -127,7 +129,7 @@ shows_default_line() {
         window=$(wait_for_window Pixmora) || return 1
         eval "$(xdotool getwindowgeometry --shell "$window")"
         if said=$(xwd -root -silent | xwdtopnm 2>/dev/null |
-            /usr/bin/python3 "$here/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"); then
+            /usr/bin/python3 "$here/../../tests/windows/default_line_on_screen.py" "$X" "$Y" "$WIDTH" "$HEIGHT"); then
             echo "$said"
             return 0
         fi
@@ -179,5 +181,5 @@ exit_by_menu() {
 build_win32_probe() {
     win32_probe="$wine_desktop_work/win32_probe.exe"
     x86_64-w64-mingw32-gcc-posix -std=c11 -Wall -Wextra -Werror -O2 -municode \
-        -o "$win32_probe" "$(dirname "${BASH_SOURCE[0]}")/../windows/win32_probe.c"
+        -o "$win32_probe" "$(dirname "${BASH_SOURCE[0]}")/../../tests/windows/win32_probe.c"
 }

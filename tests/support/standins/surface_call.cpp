@@ -1,4 +1,4 @@
-#include "tests/support/surface_call.h"
+#include "tests/support/standins/surface_call.h"
 
 #include <iomanip>
 

@@ -1,4 +1,4 @@
-#include "tests/support/modal_answer.h"
+#include "tests/support/drivers/modal_answer.h"
 
 #include <QApplication>
 #include <QPointer>

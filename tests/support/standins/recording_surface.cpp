@@ -1,4 +1,4 @@
-#include "tests/support/recording_surface.h"
+#include "tests/support/standins/recording_surface.h"
 
 #include <algorithm>
 #include <iterator>

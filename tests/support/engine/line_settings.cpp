@@ -1,4 +1,4 @@
-#include "tests/support/line_settings.h"
+#include "tests/support/engine/line_settings.h"
 
 namespace pixmora {
 

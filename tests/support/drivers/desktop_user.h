@@ -11,7 +11,7 @@ namespace pixmora {
 // through Qt: a click there is the desktop's, which it also takes as a reason
 // to activate the window clicked, and a minimise by the window manager is one
 // Qt learns of only as the desktop tells it. On the headless GNOME Shell of
-// tests/support/headless_displays.sh through the shell's own script (gdbus),
+// scripts/lib/headless-displays.bash through the shell's own script (gdbus),
 // on an X display with a window manager through xdotool: PIXMORA_DESKTOP
 // ("gnome-shell", "x11") says which; elsewhere there is no desktop to work.
 class DesktopUser
@@ -56,7 +56,7 @@ public:
     // On an X display without a window manager, what a compositing one
     // (Xfce's, GNOME's on Xorg) may do: minimise the window alone, leaving it
     // mapped, and focus the window clicked
-    // (tests/support/stand_in_window_manager.py). Openbox minimises a window
+    // (tests/support/standins/stand_in_window_manager.py). Openbox minimises a window
     // only with the one it belongs to, and unmaps it.
     static bool MinimiseAloneOnX11(const QWidget& window);
     static bool FocusOnX11(const QWidget& window);

@@ -1,4 +1,4 @@
-#include "tests/support/posted_sentinel.h"
+#include "tests/support/drivers/posted_sentinel.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "tests/support/under_wine.h"
+#include "tests/support/drivers/under_wine.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "tests/support/retype.h"
+#include "tests/support/drivers/retype.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "tests/support/drawing_state_description.h"
+#include "tests/support/engine/drawing_state_description.h"
 
-#include "tests/support/printable.h"
+#include "tests/support/engine/printable.h"
 
 #include <array>
 #include <bit>

@@ -1,20 +1,17 @@
 # shellcheck shell=bash
-# Sourced by whatever runs the program on a display of its own: the test
-# command's display round (scripts/test.sh), the screen reader's check, the
-# window churn tool and the Wine desktop of the Windows checks. It lies with
-# the other support of the tests because that is what the tests, the tools and
-# the scripts share (tests/support/wine_desktop.sh is sourced alike).
+# Sourced by what starts a display of its own for the program: the displays
+# that the suites' fixtures start (tests/support/displays/) and the Wine
+# desktop of the Windows checks (scripts/lib/wine-desktop.bash).
 #
-# start_weston starts a headless weston, start_xvfb an Xvfb on a free display;
-# on_weston and on_xvfb run a command on them. start_gnome_shell starts a
-# headless GNOME Shell, a Wayland desktop that minimises and activates windows
-# as GNOME does, and on_gnome_shell runs a command on it; start_openbox starts
-# the window manager openbox on the Xvfb, and on_openbox runs a command there.
-# All keep their sockets, logs and run-time files in one private folder,
-# $headless_work, where the caller may keep files of its own too once a server
-# is started. Sourcing this file sets an EXIT trap that stops them all and
-# removes the folder however the run ends; a script that has more to clean up
-# sets its own trap and calls stop_headless_displays from it.
+# start_weston starts a headless weston, start_xvfb an Xvfb on a free display,
+# start_gnome_shell a headless GNOME Shell, a Wayland desktop that minimises
+# and activates windows as GNOME does, and start_openbox the window manager
+# openbox on the Xvfb. weston_environment, xvfb_environment,
+# gnome_shell_environment and openbox_environment print, one NAME=VALUE a
+# line, what a Qt program needs to run there. All keep their sockets, logs and
+# run-time files in one private folder, $headless_work. The caller stops them
+# with stop_headless_displays, which also removes the folder, however it ends:
+# sourcing this file sets no trap.
 
 headless_work=""
 weston_runtime=""
@@ -99,21 +96,12 @@ weston_running() {
     [[ -n "$weston_pid" ]] && kill -0 "$weston_pid" 2>/dev/null
 }
 
-# Runs a command as a Qt program on the weston. Headless weston has no seat,
+# What a Qt program needs to run on the weston. Headless weston has no seat,
 # and Qt's Wayland text input then fails on the first key for a text box; the
-# compose input method needs no seat. The command gets weston's process id in
-# PIXMORA_WESTON_PID: a test may stop the compositor for a moment (SIGSTOP),
-# so that a frame stays unanswered. However the command ends, weston goes on
-# afterwards, so that one that ended while it was stopped holds up nothing.
-on_weston() {
-    local status=0
-    XDG_RUNTIME_DIR="$weston_runtime" WAYLAND_DISPLAY="$weston_socket" \
-        PIXMORA_WESTON_PID="$weston_pid" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
-        "$@" || status=$?
-    if [[ -n "$weston_pid" ]]; then
-        kill -CONT "$weston_pid" 2>/dev/null || true
-    fi
-    return "$status"
+# compose input method needs no seat.
+weston_environment() {
+    printf '%s\n' "XDG_RUNTIME_DIR=$weston_runtime" "WAYLAND_DISPLAY=$weston_socket" \
+        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose
 }
 
 # Starts an Xvfb, if it is not running yet, and sets xvfb_display (":N"). The
@@ -134,9 +122,9 @@ start_xvfb() {
     xvfb_display=":$(head -n 1 "$headless_work/xvfb-display")"
 }
 
-# Runs a command as a Qt program on the Xvfb, through Qt's X11 plugin.
-on_xvfb() {
-    DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb "$@"
+# What a Qt program needs to run on the Xvfb, through Qt's X11 plugin.
+xvfb_environment() {
+    printf '%s\n' "DISPLAY=$xvfb_display" QT_QPA_PLATFORM=xcb
 }
 
 # Starts a headless GNOME Shell, if it is not running yet: a Wayland desktop
@@ -146,7 +134,7 @@ on_xvfb() {
 # stopping it also ends what it started on its bus. The shell is ready once
 # its start-up is over and the overview it opens with is closed, so that a
 # window shown is on the desktop and takes clicks. Its --unsafe-mode lets a
-# test run the shell's own script (on_gnome_shell).
+# test run the shell's own script (Eval, through gdbus).
 start_gnome_shell() {
     gnome_shell_running && return 0
     stop_gnome_shell
@@ -225,20 +213,14 @@ gnome_shell_running() {
     [[ -n "$gnome_shell_pid" ]] && kill -0 "$gnome_shell_pid" 2>/dev/null
 }
 
-# Prints the end of the GNOME Shell's log: what it said while a test failed.
-gnome_shell_log_end() {
-    echo "-- the end of GNOME Shell's log"
-    tail -n 60 "$headless_work/gnome-shell.log"
-}
-
-# Runs a command as a Qt program on the GNOME Shell, with the shell's session
+# What a Qt program needs to run on the GNOME Shell, with the shell's session
 # bus: PIXMORA_DESKTOP=gnome-shell tells a test that it may work the desktop
-# through the shell's script (tests/support/desktop_user.h). As on weston, the
+# through the shell's script (tests/support/drivers/desktop_user.h). As on weston, the
 # compose input method needs no input method service.
-on_gnome_shell() {
-    XDG_RUNTIME_DIR="$gnome_shell_runtime" WAYLAND_DISPLAY="$gnome_shell_socket" \
-        DBUS_SESSION_BUS_ADDRESS="$gnome_shell_bus" PIXMORA_DESKTOP=gnome-shell \
-        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
+gnome_shell_environment() {
+    printf '%s\n' "XDG_RUNTIME_DIR=$gnome_shell_runtime" "WAYLAND_DISPLAY=$gnome_shell_socket" \
+        "DBUS_SESSION_BUS_ADDRESS=$gnome_shell_bus" PIXMORA_DESKTOP=gnome-shell \
+        QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose
 }
 
 # Starts the window manager openbox on the Xvfb (start_xvfb first), if it is
@@ -272,10 +254,11 @@ openbox_running() {
     [[ -n "$openbox_pid" ]] && kill -0 "$openbox_pid" 2>/dev/null
 }
 
-# Runs a command as a Qt program on the Xvfb under openbox: PIXMORA_DESKTOP=x11
+# What a Qt program needs to run on the Xvfb under openbox: PIXMORA_DESKTOP=x11
 # tells a test that it may work the desktop with xdotool.
-on_openbox() {
-    PIXMORA_DESKTOP=x11 on_xvfb "$@"
+openbox_environment() {
+    xvfb_environment
+    echo PIXMORA_DESKTOP=x11
 }
 
 # Ends the background process PID, if any, and waits for it.
@@ -286,7 +269,12 @@ stop_child() {
     fi
 }
 
+# Resumed first: a test may have stopped it (SIGSTOP), and a stopped process
+# ends only once it runs again.
 stop_weston() {
+    if [[ -n "$weston_pid" ]]; then
+        kill -CONT "$weston_pid" 2>/dev/null || true
+    fi
     stop_child "$weston_pid"
     weston_pid=""
 }
@@ -320,7 +308,7 @@ stop_xvfb() {
     xvfb_display=""
 }
 
-# Stops both servers and removes the private folder.
+# Stops every server started and removes the private folder.
 stop_headless_displays() {
     stop_weston
     stop_gnome_shell
@@ -333,4 +321,3 @@ stop_headless_displays() {
     fi
 }
 
-trap stop_headless_displays EXIT

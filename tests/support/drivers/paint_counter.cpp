@@ -1,4 +1,4 @@
-#include "tests/support/paint_counter.h"
+#include "tests/support/drivers/paint_counter.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surface/surface.h"
-#include "tests/support/surface_call.h"
+#include "tests/support/standins/surface_call.h"
 
 #include <cstddef>
 #include <functional>

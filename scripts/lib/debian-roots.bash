@@ -3,10 +3,10 @@
 # release or fetch from its mirror: the apt sources of such a root, made by
 # mmdebstrap from the mirrors this machine's apt already uses, and the copy of
 # the source tree that goes into a root or another folder. The releases
-# themselves are those of scripts/debian-release.sh.
+# themselves are those of scripts/lib/debian-release.bash.
 
-# shellcheck source=scripts/debian-release.sh
-source "$(dirname "${BASH_SOURCE[0]}")/debian-release.sh"
+# shellcheck source=scripts/lib/debian-release.bash
+source "$(dirname "${BASH_SOURCE[0]}")/debian-release.bash"
 
 # Writes into the folder DIR the apt sources of RELEASE: this machine's Debian
 # sources, each suite of this release (bookworm, bookworm-updates,
@@ -57,7 +57,7 @@ write_release_sources() {
 # names them).
 copy_source_tree() {
     local dest=$1 tree
-    tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     mkdir -p "$dest"
     tar -C "$tree" --exclude='./build*' --exclude=./.git --exclude=./fuzz/artifacts -c . |
         tar -C "$dest" -x

@@ -1,6 +1,6 @@
 // Opens and closes the program's windows many times over, each time with a
 // frame just handed to the display, to show whether closing a window is safe
-// on a given display (tools/window-churn.sh runs it on a headless weston).
+// on a given display (window_churn_test.sh runs it on Wayland).
 //
 //   pixmora_window_churn main|dialog COUNT
 //
@@ -11,9 +11,9 @@
 // every close the count so far is printed, so that a run that aborts still
 // tells how far it got.
 
-#include "tests/support/find_control.h"
-#include "tests/support/modal_answer.h"
-#include "tests/support/scripted_color_chooser.h"
+#include "tests/support/drivers/find_control.h"
+#include "tests/support/drivers/modal_answer.h"
+#include "tests/support/standins/scripted_color_chooser.h"
 #include "ui/frm_line_draw.h"
 #include "ui/look/program_style.h"
 #include "windowing/exit_deadline.h"
@@ -107,7 +107,7 @@ int ChurnDialogs(int count)
 
 int main(int argc, char* argv[])
 {
-    // For tools/window-churn.sh, which counts the runs that ended so.
+    // For window_churn_test.sh, which counts the runs that ended so.
     if (argc == 2 && std::string_view(argv[1]) == "--ended-at-the-limit") {
         std::puts(ExitDeadline::kEndedAtTheLimit);
         return EXIT_SUCCESS;

@@ -1,4 +1,4 @@
-#include "tests/support/visible_windows.h"
+#include "tests/support/drivers/visible_windows.h"
 
 #include <QApplication>
 #include <QWidget>

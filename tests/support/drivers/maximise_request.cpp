@@ -1,6 +1,6 @@
-#include "tests/support/maximise_request.h"
+#include "tests/support/drivers/maximise_request.h"
 
-#include "tests/support/window_state_reports.h"
+#include "tests/support/drivers/window_state_reports.h"
 
 #include <QGuiApplication>
 #include <QRect>
