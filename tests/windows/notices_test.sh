@@ -65,8 +65,10 @@ holds() {
         fi
     done
 }
-# Every part of the base module of Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13)
-# that has an attribution file, by its id, and what decides whether the
+# The parts of the base module of Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13)
+# that have an attribution file, by their ids (the Vulkan registry's, which
+# only headers use, left out: notices that named it would name a part this
+# check does not know, and fail), and what decides whether the
 # folder's Qt libraries hold it: the library whose code it is part of and the
 # features that build it in; "never" for a part of Qt's build system or
 # tests, of Qt Test or of another platform's code, none of which is in the
@@ -93,7 +95,7 @@ parts=(
     "aglfn Qt6Gui.dll" "grayraster Qt6Gui.dll" "smooth-scaling-algorithm Qt6Gui.dll"
     "xserverhelper Qt6Gui.dll" "webgradients Qt6Gui.dll"
     "opengl-headers Qt6Gui.dll opengl" "opengl-es2-headers Qt6Gui.dll opengles2"
-    "vulkan-xml-spec Qt6Gui.dll vulkan" "VulkanMemoryAllocator Qt6Gui.dll vulkan"
+    "VulkanMemoryAllocator Qt6Gui.dll vulkan"
     "vulkanmemoryallocator Qt6Gui.dll vulkan"
     "d3d12memoryallocator Qt6Gui.dll" "rhi-miniengine-d3d12-mipmap Qt6Gui.dll"
     "tika-mimetypes Qt6Core.dll mimetype_database"

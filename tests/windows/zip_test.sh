@@ -55,27 +55,35 @@ eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool key Return
 wait_for_end "$program" || fail "--version ended with status $?"
 
+# Starts the program with the option --NAME, which it does not take, as from
+# a mistyped shortcut: with no console to complain on, it must say so in a
+# message box captioned with its name, naming the option as given, and end
+# with status 1, a usage error's, once that is closed.
+complains_of() {
+    local option=$1 program box status said complaint
+    (cd "$folder" && exec wine pixmora.exe "--$option") &
+    program=$!
+    if ! box=$(wait_for_window Pixmora 60 "$program"); then
+        wait_for_end "$program" 1 && status=0 || status=$?
+        ((status == 124)) && fail "--$option showed no message box within 60 s"
+        fail "--$option ended the program with status $status and no message box: a bad option" \
+            "from a shortcut goes unseen"
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    ((WIDTH < 562)) || fail "--$option opened a window as wide as the main window, not a message box"
+    complaint="pixmora: Unknown option '$option'."$'\n'"Run 'pixmora --help' for the options."
+    read_box() { said=$(wine "$win32_probe" dialog-text Pixmora 2>/dev/null); }
+    wait_until 20 read_box || fail "the window captioned Pixmora for --$option is no dialog box with text"
+    [[ "$said" == "$complaint" ]] || fail "the message box for --$option says \"$said\", not \"$complaint\""
+    focus_window Pixmora >/dev/null
+    xdotool key Return
+    wait_for_end "$program" && status=0 || status=$?
+    ((status != 124)) || fail "the program did not end within 20 s of its usage-error box being closed"
+    ((status == 1)) || fail "--$option ended the program with status $status, not 1, a usage error's"
+}
+
 echo "-- a bad option in a message box"
-(cd "$folder" && exec wine pixmora.exe --no-such-option) &
-program=$!
-if ! box=$(wait_for_window Pixmora 60 "$program"); then
-    wait_for_end "$program" 1 && status=0 || status=$?
-    ((status == 124)) && fail "--no-such-option showed no message box within 60 s"
-    fail "--no-such-option ended the program with status $status and no message box: a bad option" \
-        "from a shortcut goes unseen"
-fi
-eval "$(xdotool getwindowgeometry --shell "$box")"
-((WIDTH < 562)) || fail "--no-such-option opened a window as wide as the main window, not a message box"
-complaint=$'pixmora: Unknown option \'no-such-option\'.\nRun \'pixmora --help\' for the options.'
-read_box() { said=$(wine "$win32_probe" dialog-text Pixmora 2>/dev/null); }
-wait_until 20 read_box || fail "the window captioned Pixmora for --no-such-option is no dialog box with text"
-[[ "$said" == "$complaint" ]] ||
-    fail "the message box for --no-such-option says \"$said\", not \"$complaint\""
-focus_window Pixmora >/dev/null
-xdotool key Return
-wait_for_end "$program" && status=0 || status=$?
-((status != 124)) || fail "the program did not end within 20 s of its usage-error box being closed"
-((status == 1)) || fail "--no-such-option ended the program with status $status, not 1, a usage error's"
+complains_of no-such-option
 
 echo "-- --help in a message box"
 (cd "$folder" && exec wine pixmora.exe --help) &
@@ -91,16 +99,7 @@ wait_for_end "$program" || fail "--help ended with status $?"
 # The program's manifest makes UTF-8 the code page its command line arrives
 # in: a Greek option, which no Western code page holds, comes back intact.
 echo "-- a command line beyond the code page"
-(cd "$folder" && exec wine pixmora.exe --αβγ) &
-program=$!
-wait_for_window Pixmora 60 "$program" >/dev/null || fail "--αβγ showed no message box within 60 s"
-complaint=$'pixmora: Unknown option \'αβγ\'.\nRun \'pixmora --help\' for the options.'
-wait_until 20 read_box || fail "the window captioned Pixmora for --αβγ is no dialog box with text"
-[[ "$said" == "$complaint" ]] || fail "the message box for --αβγ says \"$said\", not \"$complaint\""
-focus_window Pixmora >/dev/null
-xdotool key Return
-wait_for_end "$program" && status=0 || status=$?
-((status == 1)) || fail "--αβγ ended the program with status $status, not 1, a usage error's"
+complains_of αβγ
 
 echo "zip_test: the zip's program runs, draws the start-up line, answers --version and --help," \
     "and complains of a bad option, whatever its letters"
